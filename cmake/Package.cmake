@@ -1,0 +1,30 @@
+# Relocatable package: headers under include/, import libraries under lib/,
+# DLLs under bin/, and a CMake package configuration, so that a host does
+#   find_package(Vlm CONFIG REQUIRED)
+#   target_link_libraries(app PRIVATE Vlm::Vlm)
+include(CMakePackageConfigHelpers)
+
+set(VLM_PACKAGE_TARGETS vmfc)
+if(TARGET vmfcmain)
+    list(APPEND VLM_PACKAGE_TARGETS vmfcmain)
+endif()
+if(TARGET Vlm)
+    list(APPEND VLM_PACKAGE_TARGETS Vlm)
+endif()
+
+install(TARGETS ${VLM_PACKAGE_TARGETS} EXPORT VlmTargets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/mfc/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILES_MATCHING PATTERN "*.h")
+install(EXPORT VlmTargets NAMESPACE Vlm:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Vlm)
+
+configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/VlmConfig.cmake.in
+    ${CMAKE_BINARY_DIR}/VlmConfig.cmake
+    INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Vlm)
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/VlmConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/VlmConfig.cmake ${CMAKE_BINARY_DIR}/VlmConfigVersion.cmake
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Vlm)

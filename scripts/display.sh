@@ -1,0 +1,36 @@
+#!/bin/sh
+# Shell functions shared by the test and gallery commands: a private Xvfb
+# display and a Wine prefix of the build tree's own.
+# Source it, then call vlm_start_display BUILD_DIR and vlm_stop_display.
+
+vlm_start_display() {
+    build="$1"
+    n=97
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$build/xvfb.log" 2>&1 &
+    VLM_XVFB_PID=$!
+    i=0
+    while [ ! -e "/tmp/.X11-unix/X$n" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    export DISPLAY=":$n"
+    export WINEPREFIX="$build/wineprefix"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export VLM_BUILD_DIR="$build"
+    if [ ! -f "$WINEPREFIX/.vlm-ready" ]; then
+        echo "-- creating the Wine prefix in $WINEPREFIX"
+        wineboot -i >"$build/wineboot.log" 2>&1
+        # Without a window manager Wine must paint non-client areas itself.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >>"$build/wineboot.log" 2>&1
+        wineserver -w
+        touch "$WINEPREFIX/.vlm-ready"
+    fi
+    # One persistent server for the whole run keeps each program's start fast.
+    wineserver -p 60
+}
+
+vlm_stop_display() {
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+    [ -n "$VLM_XVFB_PID" ] && kill "$VLM_XVFB_PID" 2>/dev/null && wait "$VLM_XVFB_PID" 2>/dev/null
+    VLM_XVFB_PID=
+}
