@@ -1,0 +1,125 @@
+// Screenshots of the gallery: the whole dialog window as the screen shows
+// it, and a sheet of every skin bitmap of the library, magnified.
+#include "Gallery.h"
+
+#include <PngWriter.h>
+
+#include <vector>
+
+namespace {
+
+// Copies a rectangle of a device context into 32-bit top-down pixels.
+bool ReadPixels(CDC& dc, const CRect& rc, std::vector<uint32_t>& pixels)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = rc.Width();
+    bi.bmiHeader.biHeight = -rc.Height();
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = NULL;
+    HBITMAP hDib = ::CreateDIBSection(dc.GetSafeHdc(), &bi, DIB_RGB_COLORS, &bits, NULL, 0);
+    if (!hDib || !bits)
+        return false;
+    CBitmap dib;
+    dib.Attach(hDib);
+    CDC mem;
+    if (!mem.CreateCompatibleDC(&dc))
+        return false;
+    CBitmap* pOld = mem.SelectObject(&dib);
+    BOOL ok = mem.BitBlt(0, 0, rc.Width(), rc.Height(), &dc, rc.left, rc.top, SRCCOPY);
+    ::GdiFlush();
+    const uint32_t* src = static_cast<const uint32_t*>(bits);
+    pixels.assign(src, src + size_t(rc.Width()) * rc.Height());
+    mem.SelectObject(pOld);
+    return ok != FALSE;
+}
+
+}  // namespace
+
+bool SaveWindowPng(CWnd* pWnd, const CString& path)
+{
+    pWnd->UpdateWindow();
+    CRect window;
+    pWnd->GetWindowRect(&window);
+    CWindowDC dc(pWnd);
+    std::vector<uint32_t> pixels;
+    CRect rc(0, 0, window.Width(), window.Height());
+    if (!ReadPixels(dc, rc, pixels))
+        return false;
+    return vlmpng::WriteBgra((LPCTSTR)path, rc.Width(), rc.Height(), pixels);
+}
+
+bool SaveSkinSheetPng(const CString& path)
+{
+    // The library's own resources, read as data: the sheet shows what the
+    // skin bitmap store would load.
+    HMODULE hLib = ::LoadLibraryExW(L"Vlm.dll", NULL, LOAD_LIBRARY_AS_DATAFILE);
+    if (!hLib)
+        return false;
+
+    const int firstId = 13017, lastId = 13633;
+    const int cell = 96, label = 14, columns = 16;
+    std::vector<int> ids;
+    for (int id = firstId; id <= lastId; ++id)
+        if (::FindResourceW(hLib, MAKEINTRESOURCEW(id), (LPCWSTR)RT_BITMAP))
+            ids.push_back(id);
+    int rows = ((int)ids.size() + columns - 1) / columns;
+    CRect sheet(0, 0, columns * cell, rows * (cell + label));
+
+    CClientDC screen(NULL);
+    CDC dc;
+    CBitmap canvas;
+    if (!dc.CreateCompatibleDC(&screen) || !canvas.CreateCompatibleBitmap(&screen, sheet.Width(), sheet.Height())) {
+        ::FreeLibrary(hLib);
+        return false;
+    }
+    CBitmap* pOldCanvas = dc.SelectObject(&canvas);
+    dc.FillSolidRect(&sheet, RGB(255, 0, 255));
+    CFont font;
+    font.CreatePointFont(70, L"Tahoma", &dc);
+    CFont* pOldFont = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+
+    CDC src;
+    src.CreateCompatibleDC(&dc);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        int cx = int(i % columns) * cell, cy = int(i / columns) * (cell + label);
+        CRect cellRect(cx, cy, cx + cell, cy + cell + label);
+        dc.FillSolidRect(&cellRect, (i / columns + i % columns) % 2 ? RGB(250, 250, 250) : RGB(235, 235, 235));
+        HBITMAP hbm = (HBITMAP)::LoadImageW(hLib, MAKEINTRESOURCEW(ids[i]), IMAGE_BITMAP, 0, 0, 0);
+        if (hbm) {
+            CBitmap bmp;
+            bmp.Attach(hbm);
+            BITMAP bm;
+            bmp.GetBitmap(&bm);
+            // Largest whole magnification that fits the cell.
+            int scale = max(1, min((cell - 4) / max(1, (int)bm.bmWidth), (cell - 4) / max(1, (int)bm.bmHeight)));
+            scale = min(scale, 8);
+            int w = bm.bmWidth * scale, h = bm.bmHeight * scale;
+            if (w > cell - 4 || h > cell - 4) {  // the large animation frames: shrink to fit
+                double f = min((cell - 4) / double(bm.bmWidth), (cell - 4) / double(bm.bmHeight));
+                w = max(1, int(bm.bmWidth * f));
+                h = max(1, int(bm.bmHeight * f));
+            }
+            CBitmap* pOld = src.SelectObject(&bmp);
+            dc.SetStretchBltMode(COLORONCOLOR);
+            dc.StretchBlt(cx + (cell - w) / 2, cy + (cell - h) / 2, w, h, &src, 0, 0, bm.bmWidth, bm.bmHeight,
+                          SRCCOPY);
+            src.SelectObject(pOld);
+            CString text;
+            text.Format(L"%d  %dx%d", ids[i], (int)bm.bmWidth, (int)bm.bmHeight);
+            CRect textRect(cx, cy + cell, cx + cell, cy + cell + label);
+            dc.SetTextColor(RGB(0, 0, 0));
+            dc.DrawText(text, &textRect, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+        }
+    }
+
+    std::vector<uint32_t> pixels;
+    bool ok = ReadPixels(dc, sheet, pixels);
+    dc.SelectObject(pOldFont);
+    dc.SelectObject(pOldCanvas);
+    ::FreeLibrary(hLib);
+    return ok && vlmpng::WriteBgra((LPCTSTR)path, sheet.Width(), sheet.Height(), pixels);
+}
