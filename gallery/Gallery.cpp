@@ -1,4 +1,6 @@
 #include "Gallery.h"
+
+#include <algorithm>
 #include "GallerySections.h"
 
 #include <shellapi.h>
@@ -61,8 +63,8 @@ BOOL CGalleryDlg::OnInitDialog()
         CRect area(CPoint(x, y), s->size);
         s->add(this, area, m_owned);
         x += s->size.cx + margin;
-        rowHeight = max(rowHeight, (int)s->size.cy);
-        width = max(width, x);
+        rowHeight = std::max(rowHeight, (int)s->size.cy);
+        width = std::max(width, x);
     }
     int height = y + rowHeight + margin;
 
@@ -70,8 +72,8 @@ BOOL CGalleryDlg::OnInitDialog()
     CRect client, window;
     GetClientRect(&client);
     GetWindowRect(&window);
-    int cx = window.Width() - client.Width() + max(width, (int)client.Width());
-    int cy = window.Height() - client.Height() + max(height, (int)client.Height());
+    int cx = window.Width() - client.Width() + std::max(width, (int)client.Width());
+    int cy = window.Height() - client.Height() + std::max(height, (int)client.Height());
     SetWindowPos(NULL, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }

@@ -2,6 +2,8 @@
 // it, and a sheet of every skin bitmap of the library, magnified.
 #include "Gallery.h"
 
+#include <algorithm>
+
 #include <PngWriter.h>
 
 #include <vector>
@@ -95,13 +97,13 @@ bool SaveSkinSheetPng(const CString& path)
             BITMAP bm;
             bmp.GetBitmap(&bm);
             // Largest whole magnification that fits the cell.
-            int scale = max(1, min((cell - 4) / max(1, (int)bm.bmWidth), (cell - 4) / max(1, (int)bm.bmHeight)));
-            scale = min(scale, 8);
+            int scale = std::max(1, std::min((cell - 4) / std::max(1, (int)bm.bmWidth), (cell - 4) / std::max(1, (int)bm.bmHeight)));
+            scale = std::min(scale, 8);
             int w = bm.bmWidth * scale, h = bm.bmHeight * scale;
             if (w > cell - 4 || h > cell - 4) {  // the large animation frames: shrink to fit
-                double f = min((cell - 4) / double(bm.bmWidth), (cell - 4) / double(bm.bmHeight));
-                w = max(1, int(bm.bmWidth * f));
-                h = max(1, int(bm.bmHeight * f));
+                double f = std::min((cell - 4) / double(bm.bmWidth), (cell - 4) / double(bm.bmHeight));
+                w = std::max(1, int(bm.bmWidth * f));
+                h = std::max(1, int(bm.bmHeight * f));
             }
             CBitmap* pOld = src.SelectObject(&bmp);
             dc.SetStretchBltMode(COLORONCOLOR);

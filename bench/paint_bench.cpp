@@ -1,0 +1,298 @@
+// Paint cost of the skinned buttons and static decoration against the same
+// platform controls painted by the platform, at the same size; GDI objects
+// left behind per paint; and the nine-part blits from device-dependent
+// bitmaps (the store's LoadBitmapW) against DIB sections.
+//
+//   paint_bench [repeats]
+#include <afxwin.h>
+#include <Vlm.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+
+namespace {
+
+double Now()
+{
+    static LARGE_INTEGER freq = { 0 };
+    if (freq.QuadPart == 0)
+        ::QueryPerformanceFrequency(&freq);
+    LARGE_INTEGER t;
+    ::QueryPerformanceCounter(&t);
+    return double(t.QuadPart) / double(freq.QuadPart);
+}
+
+void Pump()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+// Live GDI objects of the process: Wine answers GetObjectType for a handle
+// with a zero high word for any live object at that table index
+// (GetGuiResources is a stub there).
+long LiveGdiObjects()
+{
+    long n = 0;
+    for (ULONG_PTR i = 1; i < 0x10000; ++i)
+        if (::GetObjectType((HGDIOBJ)i) != 0)
+            ++n;
+    return n;
+}
+
+// The table index a fresh object gets: rises when objects pile up.
+long FreshHandleIndex()
+{
+    HBRUSH b = ::CreateSolidBrush(RGB(1, 2, 3));
+    long index = (long)(LOWORD((ULONG_PTR)b));
+    ::DeleteObject(b);
+    return index;
+}
+
+struct Result {
+    double seconds;   // per paint
+    double leaked;    // live GDI objects gained per paint
+    long highWater;   // rise of the fresh-handle index over the run
+};
+
+// Full repaints of one window: invalidate (with erasing, as the platform's
+// own controls expect) and paint at once.
+Result TimePaints(CWnd& wnd, int repeats)
+{
+    for (int i = 0; i < repeats / 10 + 10; ++i)
+        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump();
+    long live = LiveGdiObjects();
+    long fresh = FreshHandleIndex();
+    double start = Now();
+    for (int i = 0; i < repeats; ++i)
+        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ::GdiFlush();
+    double elapsed = Now() - start;
+    Pump();
+    Result r;
+    r.seconds = elapsed / repeats;
+    r.leaked = double(LiveGdiObjects() - live) / repeats;
+    r.highWater = FreshHandleIndex() - fresh;
+    return r;
+}
+
+// A host window for the controls: an MFC window, so that owner-draw requests
+// reach the skinned push buttons, with the default GUI font.
+class Host : public CWnd
+{
+public:
+    Host()
+    {
+        CreateEx(0, AfxRegisterWndClass(0), L"paint_bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), NULL, 0);
+    }
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_GETFONT)
+            return (LRESULT)::GetStockObject(DEFAULT_GUI_FONT);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// The nine pieces of a set in Draw9 order, as DIB sections loaded from the
+// library's own module.
+struct DibSet {
+    CBitmap pieces[9];
+    CBitmap* order[9];
+    explicit DibSet(UINT first)
+    {
+        static const UINT offsets[9] = { 7, 6, 8, 4, 3, 5, 1, 0, 2 };
+        for (int i = 0; i < 9; ++i) {
+            HANDLE h = ::LoadImageW(GetLibraryModuleHandle(), MAKEINTRESOURCEW(first + offsets[i]), IMAGE_BITMAP,
+                                    0, 0, LR_CREATEDIBSECTION);
+            pieces[i].Attach((HBITMAP)h);
+            order[i] = &pieces[i];
+        }
+    }
+};
+
+// The store's pieces of a set, in Draw9 order.
+struct DdbSet {
+    CBitmap* order[9];
+    explicit DdbSet(UINT first)
+    {
+        static const UINT offsets[9] = { 7, 6, 8, 4, 3, 5, 1, 0, 2 };
+        for (int i = 0; i < 9; ++i)
+            order[i] = GetSkinBitmap(first + offsets[i]);
+    }
+};
+
+// The push-button painter with its faces drawn from DIB sections: the same
+// pictures as VellumButtonPainter.
+class DibButtonPainter : public VellumButtonPainter
+{
+public:
+    DibButtonPainter() : m_normal(NORMAL_SET), m_hot(HOT_SET), m_down(DOWN_SET), m_disable(DISABLE_SET) {}
+    virtual void DrawNormal(CDC& dc, const RECT& rc, const CString& text)
+    {
+        BitmapDrawer::Draw9(dc, rc, m_normal.order);
+        drawText(dc, rc, RGB(0, 0, 0), text);
+    }
+    virtual void DrawHot(CDC& dc, const RECT& rc, const CString& text)
+    {
+        BitmapDrawer::Draw9(dc, rc, m_hot.order);
+        drawText(dc, rc, RGB(0, 0, 0), text);
+    }
+    virtual void DrawDown(CDC& dc, const RECT& rc, const CString& text)
+    {
+        BitmapDrawer::Draw9(dc, rc, m_down.order);
+        drawDownText(dc, rc, RGB(255, 255, 255), text);
+    }
+    virtual void DrawDisable(CDC& dc, const RECT& rc, const CString& text)
+    {
+        BitmapDrawer::Draw9(dc, rc, m_disable.order);
+        drawText(dc, rc, RGB(172, 177, 179), text);
+    }
+private:
+    DibSet m_normal, m_hot, m_down, m_disable;
+};
+
+// Draws nothing: what is left is the bare double-buffered cycle.
+class NullPainter : public AbstractButtonPainter
+{
+public:
+    virtual void DrawNormal(CDC&, const RECT&, const CString&) {}
+    virtual void DrawDown(CDC&, const RECT&, const CString&) {}
+    virtual void DrawHot(CDC&, const RECT&, const CString&) {}
+    virtual void DrawDisable(CDC&, const RECT&, const CString&) {}
+    virtual void DrawFocus(CDC&, const RECT&) {}
+};
+
+void PrintRow(const char* name, const Result& skinned, const Result* platform)
+{
+    if (platform) {
+        printf("%-24s %9.1f us %9.1f us %7.2f %10.3f %6ld\n", name, skinned.seconds * 1e6,
+               platform->seconds * 1e6, skinned.seconds / platform->seconds, skinned.leaked, skinned.highWater);
+    } else {
+        printf("%-24s %9.1f us %12s %7s %10.3f %6ld\n", name, skinned.seconds * 1e6, "", "", skinned.leaked,
+               skinned.highWater);
+    }
+}
+
+// Draw9 of one set into a memory DC of the button's size, many times.
+double TimeDraw9(CBitmap* const pieces[], int repeats)
+{
+    CClientDC screen(NULL);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap target;
+    target.CreateCompatibleBitmap(&screen, 75, 23);
+    CBitmap* old = dc.SelectObject(&target);
+    CRect rc(0, 0, 75, 23);
+    for (int i = 0; i < repeats / 10 + 10; ++i)
+        BitmapDrawer::Draw9(dc, rc, pieces);
+    ::GdiFlush();
+    double start = Now();
+    for (int i = 0; i < repeats; ++i)
+        BitmapDrawer::Draw9(dc, rc, pieces);
+    ::GdiFlush();
+    double elapsed = Now() - start;
+    dc.SelectObject(old);
+    return elapsed / repeats;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int repeats = argc > 1 ? atoi(argv[1]) : 2000;
+    if (repeats <= 0)
+        repeats = 2000;
+    if (!AfxWinInit(::GetModuleHandleW(NULL), NULL, ::GetCommandLineW(), SW_SHOW))
+        return 1;
+
+    Host host;
+    CFont* font = CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT));
+    Pump();
+
+    struct Pair {
+        const char* name;
+        CWnd* skinned;
+        CWnd* platform;
+    };
+    VellumButton button;
+    VellumButton2 button2;
+    VellumCheckBox check;
+    VellumRadioButton radio;
+    VellumStatic text;
+    VellumGroupBox group;
+    VellumGroupBox2 group2;
+    CButton pButton, pButton2, pCheck, pRadio, pGroup, pGroup2;
+    CStatic pText;
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    button.Create(L"OK", child | BS_PUSHBUTTON, CRect(10, 10, 85, 33), &host, 1);
+    pButton.Create(L"OK", child | BS_PUSHBUTTON, CRect(100, 10, 175, 33), &host, 2);
+    button2.Create(L"OK", child | BS_PUSHBUTTON, CRect(10, 40, 85, 63), &host, 3);
+    pButton2.Create(L"OK", child | BS_PUSHBUTTON, CRect(100, 40, 175, 63), &host, 4);
+    check.Create(L"Check box", child | BS_AUTOCHECKBOX, CRect(10, 70, 130, 90), &host, 5);
+    pCheck.Create(L"Check box", child | BS_AUTOCHECKBOX, CRect(140, 70, 260, 90), &host, 6);
+    radio.Create(L"Radio button", child | BS_AUTORADIOBUTTON, CRect(10, 100, 130, 120), &host, 7);
+    pRadio.Create(L"Radio button", child | BS_AUTORADIOBUTTON, CRect(140, 100, 260, 120), &host, 8);
+    text.Create(L"Static text", child | SS_LEFT, CRect(10, 130, 130, 150), &host, 9);
+    pText.Create(L"Static text", child | SS_LEFT, CRect(140, 130, 260, 150), &host, 10);
+    group.Create(L"Group", child | BS_GROUPBOX, CRect(10, 160, 210, 260), &host, 11);
+    pGroup.Create(L"Group", child | BS_GROUPBOX, CRect(220, 160, 420, 260), &host, 12);
+    group2.Create(L"Group", child | BS_GROUPBOX, CRect(10, 270, 210, 370), &host, 13);
+    pGroup2.Create(L"Group", child | BS_GROUPBOX, CRect(220, 270, 420, 370), &host, 14);
+    CWnd* all[] = { &button, &pButton, &button2, &pButton2, &check, &pCheck, &radio, &pRadio,
+                    &text, &pText, &group, &pGroup, &group2, &pGroup2 };
+    for (CWnd* w : all)
+        w->SetFont(font);
+    check.SetCheck(BST_CHECKED);
+    pCheck.SetCheck(BST_CHECKED);
+    host.UpdateWindow();
+    Pump();
+
+    const Pair pairs[] = {
+        { "push button", &button, &pButton },
+        { "push button 2", &button2, &pButton2 },
+        { "check box", &check, &pCheck },
+        { "radio button", &radio, &pRadio },
+        { "static text", &text, &pText },
+        { "group box (heading)", &group, &pGroup },
+        { "group box (frame)", &group2, &pGroup2 },
+    };
+
+    printf("paint_bench: %d full repaints per control, after warm-up\n", repeats);
+    printf("%-24s %12s %12s %7s %10s %6s\n", "control", "skinned", "platform", "ratio", "gdi/paint", "hiwat");
+    for (const Pair& p : pairs) {
+        Result platform = TimePaints(*p.platform, repeats);
+        Result skinned = TimePaints(*p.skinned, repeats);
+        PrintRow(p.name, skinned, &platform);
+    }
+
+    // The push button again, with its faces from DIB sections, and with a
+    // painter that draws nothing (the bare paint cycle).
+    Result platform = TimePaints(pButton, repeats);
+    DibButtonPainter dibPainter;
+    button.SetPainter(&dibPainter);
+    Result dib = TimePaints(button, repeats);
+    NullPainter nullPainter;
+    button.SetPainter(&nullPainter);
+    Result bare = TimePaints(button, repeats);
+    PrintRow("push button, DIB faces", dib, &platform);
+    PrintRow("push button, bare cycle", bare, &platform);
+
+    // The nine blits alone.
+    DdbSet ddb(VellumButtonPainter::NORMAL_SET);
+    DibSet dibs(VellumButtonPainter::NORMAL_SET);
+    double ddbDraw9 = TimeDraw9(ddb.order, repeats * 5);
+    double dibDraw9 = TimeDraw9(dibs.order, repeats * 5);
+    printf("Draw9 75x23 from LoadBitmapW bitmaps: %8.1f us\n", ddbDraw9 * 1e6);
+    printf("Draw9 75x23 from DIB sections:        %8.1f us (%.2f of the former)\n", dibDraw9 * 1e6,
+           dibDraw9 / ddbDraw9);
+
+    for (CWnd* w : all)
+        w->DestroyWindow();
+    host.DestroyWindow();
+    return 0;
+}

@@ -1,0 +1,32 @@
+// Vlm.h - everything a host application uses of Vlm.dll.
+//
+// Include after the class layer's headers (afxwin.h, afxext.h, afxcmn.h,
+// afxdlgs.h), or alone: each header brings what it needs.
+#pragma once
+
+#include <afxwin.h>
+#include <afxext.h>
+#include <afxcmn.h>
+#include <afxdlgs.h>
+
+// Skin core
+#include "core/SkinBitmaps.h"
+#include "core/BitmapDrawer.h"
+#include "core/VellumAPI.h"
+#include "core/SubclassWnd.h"
+
+// Buttons
+#include "core/DrawHelpers.h"
+#include "controls/buttons/AbstractButton.h"
+#include "controls/buttons/VellumButton.h"
+#include "controls/buttons/VellumButton2.h"
+#include "controls/buttons/AbstractRadioCheckButton.h"
+#include "controls/buttons/VellumCheckBox.h"
+#include "controls/buttons/VellumRadioButton.h"
+
+// Static decoration
+#include "controls/static/AbstractStatic.h"
+#include "controls/static/VellumStatic.h"
+#include "controls/static/AbstractGroupBox.h"
+#include "controls/static/VellumGroupBox.h"
+#include "controls/static/VellumGroupBox2.h"

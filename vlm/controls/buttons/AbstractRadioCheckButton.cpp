@@ -1,0 +1,354 @@
+#include "controls/buttons/AbstractRadioCheckButton.h"
+
+#include "core/DrawHelpers.h"
+
+#include <algorithm>
+#include <commctrl.h>
+
+// ---- AbstractRadioCheckPainter
+
+AbstractRadioCheckPainter::AbstractRadioCheckPainter()
+{
+}
+
+AbstractRadioCheckPainter::AbstractRadioCheckPainter(const AbstractRadioCheckPainter&)
+{
+}
+
+AbstractRadioCheckPainter& AbstractRadioCheckPainter::operator=(const AbstractRadioCheckPainter&)
+{
+    return *this;
+}
+
+AbstractRadioCheckPainter::~AbstractRadioCheckPainter()
+{
+}
+
+// ---- AbstractRadioCheckButton
+
+BEGIN_MESSAGE_MAP(AbstractRadioCheckButton, CButton)
+    ON_WM_ENABLE()
+    ON_WM_KILLFOCUS()
+    ON_WM_SETFOCUS()
+    ON_WM_PAINT()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+END_MESSAGE_MAP()
+
+AbstractRadioCheckButton::AbstractRadioCheckButton(int symbolMargin, int symbolWidth, int symbolHeight)
+    : m_painter(NULL),
+      m_symbolMargin(symbolMargin),
+      m_symbolWidth(symbolWidth),
+      m_symbolHeight(symbolHeight),
+      m_pressed(false),
+      m_hot(false)
+{
+}
+
+AbstractRadioCheckButton::~AbstractRadioCheckButton()
+{
+}
+
+void AbstractRadioCheckButton::SetPainter(AbstractRadioCheckPainter* painter)
+{
+    m_painter = painter;
+}
+
+void AbstractRadioCheckButton::invalidate()
+{
+    if (::IsWindow(m_hWnd))
+        InvalidateRect(NULL, TRUE);
+}
+
+BOOL AbstractRadioCheckButton::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                                      const RECT& rect, CWnd* pParentWnd, UINT nID,
+                                      CCreateContext* pContext)
+{
+    BOOL created = CWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
+    if (created && pParentWnd != NULL) {
+        HFONT hFont = (HFONT)pParentWnd->SendMessage(WM_GETFONT, 0, 0);
+        SendMessage(WM_SETFONT, (WPARAM)hFont, TRUE);
+    }
+    return created;
+}
+
+LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case BM_SETSTATE: {
+        // The platform draws its own face on both a push and a release.
+        bool pushed = (wParam == 1);
+        LRESULT result;
+        {
+            HiddenScope hidden(*this);
+            result = CButton::WindowProc(message, wParam, lParam);
+        }
+        m_pressed = pushed;
+        if (!pushed)
+            m_hot = false;
+        invalidate();
+        return result;
+    }
+    case BM_SETCHECK:
+    case WM_LBUTTONUP: {
+        // A release sends BM_SETSTATE and BM_SETCHECK to the button itself,
+        // which hide it on their own; the click notification that follows
+        // must find the button visible.
+        LRESULT result;
+        if (message == BM_SETCHECK) {
+            HiddenScope hidden(*this);
+            result = CButton::WindowProc(message, wParam, lParam);
+        } else {
+            result = CButton::WindowProc(message, wParam, lParam);
+        }
+        m_pressed = false;
+        m_hot = false;
+        invalidate();
+        return result;
+    }
+    case WM_SETTEXT:
+    case WM_UPDATEUISTATE: {
+        // Default processing of these draws the platform's face at once.
+        LRESULT result;
+        {
+            HiddenScope hidden(*this);
+            result = CButton::WindowProc(message, wParam, lParam);
+        }
+        invalidate();
+        return result;
+    }
+    default:
+        return CButton::WindowProc(message, wParam, lParam);
+    }
+}
+
+void AbstractRadioCheckButton::OnEnable(BOOL)
+{
+    {
+        HiddenScope hidden(*this);
+        Default();
+    }
+    m_pressed = false;
+    m_hot = false;
+    invalidate();
+}
+
+// Focus changes stay visible to the platform: its processing notifies the
+// parent (BN_SETFOCUS, BN_CLICKED of a radio button), which must see the
+// button as it is. The focus mark comes from the repaint.
+void AbstractRadioCheckButton::OnKillFocus(CWnd*)
+{
+    Default();
+    invalidate();
+}
+
+void AbstractRadioCheckButton::OnSetFocus(CWnd* pOldWnd)
+{
+    CButton::OnSetFocus(pOldWnd);
+    invalidate();
+}
+
+void AbstractRadioCheckButton::OnMouseMove(UINT, CPoint)
+{
+    TRACKMOUSEEVENT tme;
+    tme.cbSize = sizeof(tme);
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = m_hWnd;
+    tme.dwHoverTime = HOVER_DEFAULT;
+    _TrackMouseEvent(&tme);
+    if (!m_hot) {
+        m_hot = true;
+        invalidate();
+    }
+    Default();
+}
+
+LRESULT AbstractRadioCheckButton::OnMouseLeave(WPARAM, LPARAM)
+{
+    m_hot = false;
+    invalidate();
+    return 0;
+}
+
+UINT AbstractRadioCheckButton::getState()
+{
+    UINT check = (UINT)SendMessage(BM_GETCHECK, 0, 0);
+    if (check > 2)
+        return 0;
+    UINT look;
+    if (m_pressed)
+        look = LOOK_PRESSED;
+    else if (m_hot)
+        look = LOOK_HOT;
+    else if (IsWindowEnabled())
+        look = LOOK_NORMAL;
+    else
+        look = LOOK_DISABLED;
+    return 4 * check + look;
+}
+
+UINT AbstractRadioCheckButton::getTextFormat()
+{
+    DWORD style = GetStyle();
+    UINT format;
+    switch (style & BS_CENTER) {
+    case BS_CENTER: format = DT_CENTER; break;
+    case BS_RIGHT: format = DT_RIGHT; break;
+    default: format = DT_LEFT; break;
+    }
+    switch (style & BS_VCENTER) {
+    case BS_TOP: format |= DT_TOP; break;
+    case BS_BOTTOM: format |= DT_BOTTOM; break;
+    default: format |= DT_VCENTER; break;
+    }
+    if ((GetExStyle() & WS_EX_RIGHT) && (style & BS_CENTER) != BS_CENTER)
+        format = (format & ~(DT_CENTER | DT_RIGHT)) | DT_RIGHT;
+    format |= (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
+    return format;
+}
+
+void AbstractRadioCheckButton::getSymbolRect(const RECT& c, RECT& symbol)
+{
+    DWORD style = GetStyle();
+    if (style & BS_LEFTTEXT) {
+        symbol.right = c.right - m_symbolMargin;
+        symbol.left = symbol.right - m_symbolWidth;
+    } else {
+        symbol.left = c.left + m_symbolMargin;
+        symbol.right = symbol.left + m_symbolWidth;
+    }
+    switch (style & BS_VCENTER) {
+    case BS_BOTTOM:
+        symbol.bottom = c.bottom - 2;
+        symbol.top = symbol.bottom - m_symbolHeight;
+        break;
+    case BS_TOP:
+        symbol.top = c.top + 2;
+        symbol.bottom = symbol.top + m_symbolHeight;
+        break;
+    default:
+        symbol.top = (c.top + c.bottom - m_symbolHeight) / 2;
+        symbol.bottom = symbol.top + m_symbolHeight;
+        break;
+    }
+}
+
+void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, RECT& t)
+{
+    DWORD style = GetStyle();
+    int symbolSpace = m_symbolWidth + 2 * m_symbolMargin;
+    t = c;
+    if (style & BS_LEFTTEXT) {
+        // The symbol stands at the right: the caption keeps clear of it and
+        // leaves room for the focus outline at the left.
+        t.left = c.left + 4;
+    } else {
+        t.left = c.left + symbolSpace;
+    }
+    CString text;
+    GetWindowText(text);
+    dc.DrawText(text, &t, getTextFormat() | DT_CALCRECT);
+    t.right = (style & BS_LEFTTEXT) ? c.right - symbolSpace : c.right;
+    int h = t.bottom - t.top;
+    switch (style & BS_VCENTER) {
+    case BS_TOP:
+        t.top = c.top + 2;
+        t.bottom = t.top + h;
+        break;
+    case BS_BOTTOM:
+        t.bottom = c.bottom - 2;
+        t.top = t.bottom - h;
+        break;
+    default: {
+        int e = (h - (c.bottom - c.top)) / 2;
+        t.top -= e;
+        t.bottom -= e;
+        break;
+    }
+    }
+}
+
+void AbstractRadioCheckButton::getFocusRect(CDC& dc, const RECT& c, RECT& f)
+{
+    int symbolSpace = m_symbolWidth + 2 * m_symbolMargin;
+    if (GetStyle() & BS_LEFTTEXT) {
+        f.right -= symbolSpace;
+        f.left += 4;  // where getTextRect puts the caption
+    } else {
+        f.left += symbolSpace;
+    }
+
+    CString text;
+    GetWindowText(text);
+    UINT format = getTextFormat();
+    ::InflateRect(&f, 2, -2);
+    dc.DrawText(text, &f, format | DT_CALCRECT);
+
+    if (format & DT_SINGLELINE) {
+        CSize extent(0, 0);
+        ::GetTextExtentPoint32W(dc.GetSafeHdc(), text, text.GetLength(), &extent);
+        if (f.bottom - f.top > extent.cy)
+            f.top = f.bottom - extent.cy;
+        if (f.right > c.right)
+            f.right = c.right;
+    } else if (format & DT_VCENTER) {
+        int e = ((f.bottom - f.top) - (c.bottom - c.top)) / 2;
+        ::OffsetRect(&f, 0, -e);
+    } else if (format & DT_BOTTOM) {
+        int h = f.bottom - f.top;
+        f.bottom = c.bottom;
+        f.top = f.bottom - h;
+    }
+
+    if (f.bottom - f.top > c.bottom - c.top) {
+        f.top = c.top;
+        f.bottom = c.bottom;
+    }
+    if (format & DT_CENTER)
+        ::OffsetRect(&f, (c.right - f.right) / 2, 0);
+    else if (format & DT_RIGHT)
+        ::OffsetRect(&f, c.right - f.right, 0);
+
+    ::InflateRect(&f, 2, 2);
+    f.left = std::max(f.left, c.left);
+    f.top = std::max(f.top, c.top);
+    f.right = std::min(f.right, c.right);
+    f.bottom = std::min(f.bottom, c.bottom);
+}
+
+void AbstractRadioCheckButton::drawText(CDC& dc, const RECT& clientRect)
+{
+    CRect textRect;
+    getTextRect(dc, clientRect, textRect);
+    CString text;
+    GetWindowText(text);
+    m_painter->DrawTextW(dc, textRect, text, getTextFormat(), getState());
+}
+
+void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)
+{
+    CRect focus(clientRect);
+    getFocusRect(dc, clientRect, focus);
+    m_painter->DrawFocus(dc, focus);
+}
+
+void AbstractRadioCheckButton::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    OffscreenBuffer buffer(dc, client.right, client.bottom);
+    if (!buffer.IsReady() || m_painter == NULL)
+        return;
+    CDC& mem = buffer.GetDC();
+    FontScope font(mem, WindowFontOf(this));
+
+    m_painter->DrawBackGround(mem, client, getState());
+    CRect symbol;
+    getSymbolRect(client, symbol);
+    m_painter->DrawSymbol(mem, symbol, getState());
+    drawText(mem, client);
+    if (::GetFocus() == m_hWnd)
+        drawFocus(mem, client);
+    buffer.CopyTo(dc);
+}

@@ -1,0 +1,96 @@
+#include "controls/buttons/VellumCheckBox.h"
+
+#include "controls/buttons/RadioCheckLook_p.h"
+#include "core/BitmapDrawer.h"
+#include "core/DrawHelpers.h"
+#include "core/SkinBitmaps.h"
+
+// ---- VellumCheckBoxPainter
+
+VellumCheckBoxPainter::VellumCheckBoxPainter()
+{
+}
+
+VellumCheckBoxPainter::VellumCheckBoxPainter(const VellumCheckBoxPainter& other)
+    : AbstractRadioCheckPainter(other)
+{
+}
+
+VellumCheckBoxPainter& VellumCheckBoxPainter::operator=(const VellumCheckBoxPainter&)
+{
+    return *this;
+}
+
+VellumCheckBoxPainter::~VellumCheckBoxPainter()
+{
+}
+
+UINT VellumCheckBoxPainter::SymbolId(UINT state)
+{
+    // Rows: unchecked, checked, indeterminate; columns: normal, pressed,
+    // disabled, hot.
+    static const UINT ids[12] = {
+        13103, 13101, 13100, 13102,
+        13099, 13041, 13040, 13098,
+        13407, 13405, 13404, 13406,
+    };
+    return state < 12 ? ids[state] : 0;
+}
+
+COLORREF VellumCheckBoxPainter::getTextColor(UINT state)
+{
+    return RadioCheckLook::TextColor(state);
+}
+
+COLORREF VellumCheckBoxPainter::getBKColor(UINT state)
+{
+    return RadioCheckLook::BackColor(state);
+}
+
+void VellumCheckBoxPainter::DrawBackGround(CDC& dc, const RECT& rect, UINT)
+{
+    dc.FillSolidRect(&rect, RadioCheckLook::FACE);
+}
+
+void VellumCheckBoxPainter::DrawSymbol(CDC& dc, const RECT& rect, UINT state)
+{
+    UINT id = SymbolId(state);
+    if (id != 0)
+        BitmapDrawer::Draw1(dc, rect, *GetSkinBitmap(id));
+}
+
+void VellumCheckBoxPainter::DrawTextW(CDC& dc, const RECT& rect, const CString& text, UINT format, UINT state)
+{
+    DrawTextRestoring(dc, rect, text, format, getTextColor(state), getBKColor(state));
+}
+
+void VellumCheckBoxPainter::DrawFocus(CDC& dc, const RECT& rect)
+{
+    DrawFocusOutline(dc, rect);
+}
+
+// ---- VellumCheckBox
+
+BEGIN_MESSAGE_MAP(VellumCheckBox, AbstractRadioCheckButton)
+    ON_WM_ENABLE()
+    ON_WM_KILLFOCUS()
+    ON_WM_SETFOCUS()
+    ON_WM_PAINT()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+END_MESSAGE_MAP()
+
+VellumCheckBox::VellumCheckBox()
+    : AbstractRadioCheckButton(2, 20, 16)
+{
+    SetPainter(&m_checkPainter);
+}
+
+VellumCheckBox::~VellumCheckBox()
+{
+}
+
+void VellumCheckBox::getFocusRect(CDC& dc, const RECT& clientRect, RECT& focusRect)
+{
+    AbstractRadioCheckButton::getFocusRect(dc, clientRect, focusRect);
+}

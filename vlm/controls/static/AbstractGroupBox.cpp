@@ -1,0 +1,169 @@
+#include "controls/static/AbstractGroupBox.h"
+
+#include "core/DrawHelpers.h"
+
+// ---- AbstractGroupBoxPainter
+
+AbstractGroupBoxPainter::AbstractGroupBoxPainter()
+{
+}
+
+AbstractGroupBoxPainter::AbstractGroupBoxPainter(const AbstractGroupBoxPainter&)
+{
+}
+
+AbstractGroupBoxPainter& AbstractGroupBoxPainter::operator=(const AbstractGroupBoxPainter&)
+{
+    return *this;
+}
+
+AbstractGroupBoxPainter::~AbstractGroupBoxPainter()
+{
+}
+
+// ---- AbstractGroupBox
+
+BEGIN_MESSAGE_MAP(AbstractGroupBox, CButton)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+AbstractGroupBox::AbstractGroupBox()
+    : m_painter(NULL)
+{
+}
+
+AbstractGroupBox::~AbstractGroupBox()
+{
+}
+
+void AbstractGroupBox::SetPainter(AbstractGroupBoxPainter* painter)
+{
+    m_painter = painter;
+}
+
+LRESULT AbstractGroupBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ENABLE:
+    case WM_UPDATEUISTATE:
+    case BM_SETSTATE:
+    case BM_SETCHECK: {
+        // The platform would draw its own frame at once.
+        LRESULT result;
+        {
+            HiddenScope hidden(*this);
+            result = CButton::WindowProc(message, wParam, lParam);
+        }
+        if (::IsWindow(m_hWnd))
+            InvalidateRect(NULL, TRUE);
+        return result;
+    }
+    case WM_SETTEXT: {
+        // The interior is the parent's: the old caption goes by repainting
+        // the parent under it, the new one by repainting the box.
+        CRect oldText(0, 0, 0, 0);
+        CString text;
+        GetWindowText(text);
+        if (!text.IsEmpty()) {
+            CClientDC dc(this);
+            CRect client;
+            GetClientRect(&client);
+            getTextRect(dc, client, text, oldText);
+        }
+        LRESULT result;
+        {
+            HiddenScope hidden(*this);
+            result = CButton::WindowProc(message, wParam, lParam);
+        }
+        if (!::IsWindow(m_hWnd))
+            return result;
+        CWnd* pParent = GetParent();
+        if (pParent != NULL && !oldText.IsRectEmpty()) {
+            MapWindowPoints(pParent, &oldText);
+            pParent->InvalidateRect(&oldText, TRUE);
+        }
+        InvalidateRect(NULL, TRUE);
+        return result;
+    }
+    default:
+        return CButton::WindowProc(message, wParam, lParam);
+    }
+}
+
+CFont* AbstractGroupBox::getFont()
+{
+    return WindowFontOf(GetParent());
+}
+
+UINT AbstractGroupBox::getTextFormat()
+{
+    DWORD style = GetStyle();
+    if (style & BS_LEFT)
+        return (style & BS_RIGHT) ? 1 : 0;  // BS_CENTER is both bits
+    return (style & BS_RIGHT) ? 2 : 0;
+}
+
+CSize AbstractGroupBox::measureText(CDC& dc, const CString& text, bool emptyAsR)
+{
+    CString measured = (text.IsEmpty() && emptyAsR) ? CString(L"R") : text;
+    FontScope font(dc, getFont());
+    CSize extent(0, 0);
+    ::GetTextExtentPoint32W(dc.GetSafeHdc(), measured, measured.GetLength(), &extent);
+    return extent;
+}
+
+void AbstractGroupBox::getLineRect(CDC& dc, const RECT& c, RECT& line)
+{
+    CString text;
+    GetWindowText(text);
+    CSize extent = measureText(dc, text, true);
+    line = c;
+    line.top = c.top + extent.cy / 2;
+}
+
+void AbstractGroupBox::getTextRect(CDC& dc, const RECT& c, const CString& text, RECT& t)
+{
+    CSize extent = measureText(dc, text, false);
+    switch (getTextFormat()) {
+    case 2:
+        ::SetRect(&t, c.right - extent.cx - 11, c.top, c.right - 9, c.top + extent.cy + 2);
+        break;
+    case 1: {
+        int m = (c.right - c.left - extent.cx) / 2;
+        ::SetRect(&t, c.left + m, c.top, c.right - m, c.top + extent.cy + 2);
+        break;
+    }
+    default:
+        ::SetRect(&t, c.left + 9, c.top, c.left + extent.cx + 11, c.top + extent.cy + 2);
+        break;
+    }
+    ::InflateRect(&t, 1, 0);
+}
+
+void AbstractGroupBox::OnPaint()
+{
+    CPaintDC dc(this);
+    if (m_painter == NULL)
+        return;
+    CRect client;
+    GetClientRect(&client);
+
+    CRect line;
+    getLineRect(dc, client, line);
+    m_painter->DrawLine(dc, line);
+
+    CString text;
+    GetWindowText(text);
+    if (text.IsEmpty())
+        return;
+    CRect textRect;
+    getTextRect(dc, client, text, textRect);
+    FontScope font(dc, getFont());
+    m_painter->DrawTextW(dc, textRect, text, getTextFormat());
+}
+
+BOOL AbstractGroupBox::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}

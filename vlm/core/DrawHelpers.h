@@ -1,0 +1,96 @@
+// Drawing helpers shared by every skinned control:
+//   OffscreenBuffer   the double-buffered paint cycle (memory DC + bitmap, one BitBlt)
+//   FontScope         selects a font into a DC for a scope and restores the previous one
+//   HiddenScope       removes WS_VISIBLE around default processing that would draw
+//   DrawNinePart      a nine-part frame from the first identifier of a skin set
+//   DrawOutline       a one-pixel rectangle outline; DrawFocusOutline in the focus colour
+//   DrawTextRestoring text in given colours, restoring the DC's colours and mode
+#pragma once
+
+#include <afxwin.h>
+
+// The colour of the focus outline of every skinned control.
+#define VLM_FOCUS_COLOR RGB(217, 183, 130)
+
+// An off-screen picture of cx by cy pixels compatible with a target DC. The
+// control draws the complete picture into GetDC() and copies it with
+// CopyTo(); the destructor puts the original bitmap back and deletes the
+// bitmap and the memory DC. When either cannot be created IsReady() is false
+// and nothing must be drawn.
+class AFX_EXT_CLASS OffscreenBuffer
+{
+public:
+    OffscreenBuffer(CDC& target, int cx, int cy);
+    ~OffscreenBuffer();
+
+    bool IsReady() const { return m_pOldBitmap != NULL; }
+    CDC& GetDC() { return m_memDC; }
+    int Width() const { return m_cx; }
+    int Height() const { return m_cy; }
+
+    // One BitBlt (SRCCOPY) of the whole picture to (x, y) of the target.
+    BOOL CopyTo(CDC& target, int x = 0, int y = 0);
+
+private:
+    OffscreenBuffer(const OffscreenBuffer&);
+    OffscreenBuffer& operator=(const OffscreenBuffer&);
+
+    CDC m_memDC;
+    CBitmap m_bitmap;
+    CBitmap* m_pOldBitmap;
+    int m_cx, m_cy;
+};
+
+// Selects a font (if there is one) for the lifetime of the object.
+class AFX_EXT_CLASS FontScope
+{
+public:
+    FontScope(CDC& dc, CFont* pFont);
+    ~FontScope();
+
+private:
+    FontScope(const FontScope&);
+    FontScope& operator=(const FontScope&);
+
+    CDC& m_dc;
+    CFont* m_pOldFont;
+};
+
+// Removes WS_VISIBLE from a window for the lifetime of the object, so that
+// the platform's default processing of a message cannot draw on the screen.
+// The style is put back only if it was there: a hidden window stays hidden.
+// No frame-change flags are passed.
+class AFX_EXT_CLASS HiddenScope
+{
+public:
+    explicit HiddenScope(CWnd& wnd);
+    ~HiddenScope();
+
+private:
+    HiddenScope(const HiddenScope&);
+    HiddenScope& operator=(const HiddenScope&);
+
+    CWnd& m_wnd;
+    bool m_wasVisible;
+};
+
+// A window's font (its answer to WM_GETFONT) as a font object; NULL for no
+// window or no font.
+AFX_EXT_API CFont* AFXAPI WindowFontOf(const CWnd* pWnd);
+
+// Draw9 of the nine-part set N..N+8 (bottom, bottom-left, bottom-right,
+// centre, left, right, top, top-left, top-right) over the rectangle.
+AFX_EXT_API bool AFXAPI DrawNinePart(CDC& dc, const RECT& rect, UINT firstId);
+
+// One-pixel outline of the columns left..right-1 and rows top..bottom-1,
+// each pixel drawn once, with a solid pen that is deleted afterwards.
+AFX_EXT_API void AFXAPI DrawOutline(CDC& dc, const RECT& rect, COLORREF color);
+AFX_EXT_API void AFXAPI DrawFocusOutline(CDC& dc, const RECT& rect);
+
+// DrawText of the text into a copy of the rectangle. textColor CLR_NONE keeps
+// the DC's text colour; background CLR_NONE draws in TRANSPARENT mode, any
+// other colour becomes the background colour (the mode is left as it is, so
+// in the default OPAQUE mode it fills the text cells). Everything changed is
+// restored before returning.
+AFX_EXT_API int AFXAPI DrawTextRestoring(CDC& dc, const RECT& rect, const CString& text, UINT format,
+                                        COLORREF textColor, COLORREF background);

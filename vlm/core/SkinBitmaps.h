@@ -1,0 +1,24 @@
+// The skin bitmap store and the library-wide module handles.
+//
+//   GetSkinBitmap            the bitmap object of a skin identifier, loaded from
+//                            this library's resources on the first request
+//   ReleaseSkinBitmaps       deletes every stored bitmap (library detach)
+//   Set/GetLibraryModuleHandle   the library's own module
+//   Set/GetSavedResourceHandle   a caller's resource module kept while the
+//                                library's own module is the current one
+//
+// The store owns its bitmap objects: a caller never deletes one and may keep
+// the pointer until the library is unloaded. An identifier without a bitmap
+// resource yields an empty bitmap object, cached like any other.
+#pragma once
+
+#include <afxwin.h>
+
+AFX_EXT_API CBitmap* GetSkinBitmap(unsigned int id);
+AFX_EXT_API void ReleaseSkinBitmaps();
+
+AFX_EXT_API void SetLibraryModuleHandle(HINSTANCE hModule);
+AFX_EXT_API HINSTANCE GetLibraryModuleHandle();
+
+AFX_EXT_API void SetSavedResourceHandle(HINSTANCE hResource);
+AFX_EXT_API HINSTANCE GetSavedResourceHandle();
