@@ -4,7 +4,7 @@
 # Source it, then call vlm_start_display BUILD_DIR and vlm_stop_display.
 
 vlm_start_display() {
-    build="$1"
+    build=$(mkdir -p "$1" && cd "$1" && pwd)
     n=97
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$build/xvfb.log" 2>&1 &
@@ -16,13 +16,16 @@ vlm_start_display() {
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export VLM_BUILD_DIR="$build"
-    if [ ! -f "$WINEPREFIX/.vlm-ready" ]; then
-        echo "-- creating the Wine prefix in $WINEPREFIX"
-        wineboot -i >"$build/wineboot.log" 2>&1
+    if [ ! -f "$WINEPREFIX/.vlm-ready-2" ]; then
+        echo "-- preparing the Wine prefix in $WINEPREFIX"
+        [ -f "$WINEPREFIX/.vlm-ready" ] || wineboot -i >"$build/wineboot.log" 2>&1
         # Without a window manager Wine must paint non-client areas itself.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >>"$build/wineboot.log" 2>&1
+        # Unmanaged windows: nothing waits for a window manager that is not
+        # there (hiding a managed top-level window costs a 2 s timeout).
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >>"$build/wineboot.log" 2>&1
         wineserver -w
-        touch "$WINEPREFIX/.vlm-ready"
+        touch "$WINEPREFIX/.vlm-ready" "$WINEPREFIX/.vlm-ready-2"
     fi
     # One persistent server for the whole run keeps each program's start fast.
     wineserver -p 60
