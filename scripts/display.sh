@@ -29,6 +29,10 @@ vlm_start_display() {
     fi
     # One persistent server for the whole run keeps each program's start fast.
     wineserver -p 60
+    # Start Wine's system processes now, outside the caller's pipes: started
+    # by the first test they keep ctest's output pipe open and the test is
+    # reported as a time-out.
+    wine cmd /c exit >/dev/null 2>&1 </dev/null
 }
 
 vlm_stop_display() {

@@ -10,7 +10,7 @@ rm -rf "$work"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S "$root/tests/package/host" -B "$work/host" \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+      -DCMAKE_PREFIX_PATH="$work/prefix" -DVlm_DIR="$work/prefix/lib/cmake/Vlm" >/dev/null
 cmake --build "$work/host" >/dev/null
 # The host finds the DLLs of the package beside itself, as an installed
 # application would ship them.

@@ -9,6 +9,8 @@ namespace {
 typedef std::map<unsigned int, CBitmap*> SkinBitmapMap;
 SkinBitmapMap g_skinBitmaps;
 
+bool g_loadAsDibSections = false;
+
 HINSTANCE g_hLibraryModule = NULL;
 HINSTANCE g_hSavedResource = NULL;
 
@@ -29,7 +31,9 @@ CBitmap* GetSkinBitmap(unsigned int id)
     CBitmap* pBitmap = new CBitmap;
     LPCTSTR lpszName = MAKEINTRESOURCE(LOWORD(id));
     HINSTANCE hInst = AfxFindResourceHandle(lpszName, RT_BITMAP);
-    HBITMAP hBitmap = ::LoadBitmapW(hInst, lpszName);
+    HBITMAP hBitmap = g_loadAsDibSections
+        ? (HBITMAP)::LoadImageW(hInst, lpszName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)
+        : ::LoadBitmapW(hInst, lpszName);
     if (hBitmap != NULL)
         pBitmap->Attach(hBitmap);
     g_skinBitmaps.insert(SkinBitmapMap::value_type(id, pBitmap));
@@ -43,6 +47,11 @@ void ReleaseSkinBitmaps()
     for (SkinBitmapMap::iterator it = g_skinBitmaps.begin(); it != g_skinBitmaps.end(); ++it)
         delete it->second;
     g_skinBitmaps.clear();
+}
+
+void SetSkinBitmapsAsDibSections(bool dibSections)
+{
+    g_loadAsDibSections = dibSections;
 }
 
 void SetLibraryModuleHandle(HINSTANCE hModule)

@@ -3,6 +3,7 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "VlmTest.h"
@@ -50,10 +51,13 @@ void MakeSolid(CBitmap& bitmap, int cx, int cy, COLORREF colour)
 // Everything outside `inside` is still white.
 void ExpectUntouchedOutside(const vlmtest::Image& image, const CRect& inside)
 {
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            if (!inside.PtInRect(CPoint(x, y)))
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (!inside.PtInRect(CPoint(x, y))) {
                 ASSERT_EQ(kWhite, image.At(x, y)) << "at " << x << "," << y;
+            }
+        }
+    }
 }
 
 // Nine distinct colours, in Draw9 order.
@@ -129,9 +133,11 @@ TEST(BitmapDrawerTest, Draw3VerticalStacksTheEnds)
     ExpectUntouchedOutside(image, CRect(2, 1, 12, 16));
 }
 
-// A rectangle narrower than both ends: nothing is clamped. The middle cell
-// (14, 0)-(12, 4) has width -2, so the middle piece lands mirrored left of
-// x 14, over x 12 and 13; the right end, drawn last, covers x 12 of the left.
+// A rectangle narrower than both ends: nothing is clamped. The left cell
+// (10, 0)-(14, 4) reaches past the rectangle; the middle cell (14, 0)-(12, 4)
+// has width -2 and goes to the blit as it is, which draws the piece mirrored
+// (GDI fills a mirrored destination from x + width + 1 to x: pixels 13 and
+// 14); the right end (12, 0)-(13, 4), drawn last, covers x 12 of the left.
 TEST(BitmapDrawerTest, Draw3HorizontalNarrowerThanItsEnds)
 {
     CBitmap left, middle, right;
@@ -144,8 +150,8 @@ TEST(BitmapDrawerTest, Draw3HorizontalNarrowerThanItsEnds)
     vlmtest::Image image = canvas.Grab();
     EXPECT_TRUE(image.IsUniform(CRect(10, 0, 12, 4), kNine[0]));
     EXPECT_TRUE(image.IsUniform(CRect(12, 0, 13, 4), kNine[2]));
-    EXPECT_TRUE(image.IsUniform(CRect(13, 0, 14, 4), kNine[1]));
-    ExpectUntouchedOutside(image, CRect(10, 0, 14, 4));
+    EXPECT_TRUE(image.IsUniform(CRect(13, 0, 15, 4), kNine[1]));
+    ExpectUntouchedOutside(image, CRect(10, 0, 15, 4));
 }
 
 struct CenterCase {
@@ -231,6 +237,36 @@ TEST(BitmapDrawerTest, FailedPiecesMakeTheResultFalse)
         CDC none;
         EXPECT_FALSE(BitmapDrawer::Draw1(none, CRect(0, 0, 4, 4), solid));
         EXPECT_FALSE(BitmapDrawer::Draw3Vertical(none, CRect(0, 0, 4, 4), solid, solid, solid));
+    }
+}
+
+// Every operation, in both forms where it has two, given only empty bitmap
+// objects: nothing is drawn and the result is false.
+TEST(BitmapDrawerTest, EmptyBitmapsDrawNothingInEveryOperation)
+{
+    CBitmap e[9];
+    CBitmap* const p[9] = {&e[0], &e[1], &e[2], &e[3], &e[4], &e[5], &e[6], &e[7], &e[8]};
+    const CRect r(1, 1, 9, 9);
+    typedef std::function<bool(CDC&)> Call;
+    const struct {
+        const char* name;
+        Call call;
+    } calls[] = {
+        {"Draw1", [&](CDC& dc) { return BitmapDrawer::Draw1(dc, r, e[0]); }},
+        {"Draw3Horizontal", [&](CDC& dc) { return BitmapDrawer::Draw3Horizontal(dc, r, e[0], e[1], e[2]); }},
+        {"Draw3Horizontal array", [&](CDC& dc) { return BitmapDrawer::Draw3Horizontal(dc, r, p); }},
+        {"Draw3Vertical", [&](CDC& dc) { return BitmapDrawer::Draw3Vertical(dc, r, e[0], e[1], e[2]); }},
+        {"Draw9", [&](CDC& dc) {
+             return BitmapDrawer::Draw9(dc, r, e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8]);
+         }},
+        {"Draw9 array", [&](CDC& dc) { return BitmapDrawer::Draw9(dc, r, p); }},
+        {"DrawCenter", [&](CDC& dc) { return BitmapDrawer::DrawCenter(dc, r, e[0]); }},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(10, 10);
+        EXPECT_FALSE(c.call(canvas.dc()));
+        ExpectUntouchedOutside(canvas.Grab(), CRect());
     }
 }
 

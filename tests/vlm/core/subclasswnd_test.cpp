@@ -255,8 +255,9 @@ TEST_F(SubclassWndTest, HookDestroyedWhileHooked)
     EXPECT_EQ(Path({"wnd"}), Ping());
 }
 
-// Both ways of passing a message on with other values reach the older hooks
-// and the window; the record the class layer keeps is what it was before.
+// Both ways of passing a message on with other values reach the next older
+// hook; an older hook that passes on with Default() forwards what the record
+// says at that moment. Afterwards the record is what it was before.
 TEST_F(SubclassWndTest, ChangedValuesReachOlderHooksAndTheRecordIsRestored)
 {
     Hook a("A"), b("B");
@@ -292,9 +293,10 @@ TEST_F(SubclassWndTest, ChangedValuesReachOlderHooksAndTheRecordIsRestored)
         AfxGetThreadState()->m_lastSentMsg.message = WM_NULL;
         const MSG before = AfxGetThreadState()->m_lastSentMsg;
         std::vector<Seen> seen = Ping(1);
-        std::vector<Seen> expected = {{"B", kPing, 1}, {"A", kPing, 99}, {"wnd", kPing, 99}};
-        if (std::string(way.name) == "base WindowProc with other values")
-            expected.push_back({"wnd-record", kPing, 1});   // the record was left alone
+        // A passes the message on with Default(), which reads the record: the
+        // window sees 99 only where B changed the record itself.
+        const bool recordChanged = std::string(way.name) == "record changed around Default";
+        std::vector<Seen> expected = {{"B", kPing, 1}, {"A", kPing, 99}, {"wnd", kPing, recordChanged ? 99u : 1u}};
         EXPECT_EQ(expected, seen);
         EXPECT_EQ(kPing, recordAfter.message);
         EXPECT_EQ(1u, recordAfter.wParam);
