@@ -1,0 +1,496 @@
+#include "frames/DialogCapPaintCallBack.h"
+
+#include <afxpriv.h>
+
+#ifndef WM_NCUAHDRAWCAPTION
+#define WM_NCUAHDRAWCAPTION 0x00AE
+#endif
+
+namespace {
+
+CPoint PointFromParam(LPARAM lParam)
+{
+    return CPoint((short)LOWORD(lParam), (short)HIWORD(lParam));
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(DialogCapPaintCallBack, CSubclassWnd)
+
+UINT DialogCapPaintCallBack::nButtonHoverTimerID = 2219;
+UINT DialogCapPaintCallBack::nButtonRedrawTimerID = 2220;
+
+DialogCapPaintCallBack::DialogCapPaintCallBack()
+    : m_hoverTimerSet(false), m_redrawTimerSet(false), m_captured(false),
+      m_downType(0), m_mouseOverType(0), m_down(false), m_savedStyle(0),
+      m_paintCallback(NULL), m_active(TRUE), m_shown(FALSE)
+{
+}
+
+DialogCapPaintCallBack::~DialogCapPaintCallBack()
+{
+}
+
+void DialogCapPaintCallBack::Install(CWnd* pWnd, void (*paintCallback)(void*))
+{
+    HookWindow(pWnd);
+    m_paintCallback = paintCallback;
+}
+
+int DialogCapPaintCallBack::GetDownType()
+{
+    return m_down ? m_downType : 0;
+}
+
+int DialogCapPaintCallBack::GetMouseOverType()
+{
+    return m_mouseOverType;
+}
+
+bool DialogCapPaintCallBack::IsActive()
+{
+    return m_active != FALSE;
+}
+
+bool DialogCapPaintCallBack::IsDown()
+{
+    return m_downType == HTCLOSE && m_down;
+}
+
+bool DialogCapPaintCallBack::IsMouseOver()
+{
+    return m_mouseOverType == HTCLOSE;
+}
+
+LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DESTROY:
+        KillButtonRedrawTimer();
+        return CSubclassWnd::WindowProc(message, wParam, lParam);
+    case WM_SETTEXT:
+        return OnSetText();
+    case WM_SHOWWINDOW:
+        return OnShowWindow(wParam);
+    case WM_SETCURSOR:
+        return OnSetCursor();
+    case WM_SETICON:
+        return OnSetIcon();
+    case WM_NCPAINT:
+        return OnNcPaint();
+    case WM_NCACTIVATE:
+        return OnNcActivate((BOOL)wParam);
+    case WM_NCMOUSEMOVE:
+        return OnNcMouseMove((UINT)wParam);
+    case WM_NCLBUTTONDOWN:
+        return OnNcLButtonDown((UINT)wParam);
+    case WM_NCLBUTTONUP:
+        return OnNcLButtonUp();
+    case WM_NCLBUTTONDBLCLK:
+        return OnNcLButtonDblClk();
+    case WM_NCUAHDRAWCAPTION: {
+        LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+        PaintCaption();
+        return result;
+    }
+    case WM_SYSCOMMAND:
+        return OnSysCommand();
+    case WM_TIMER:
+        return OnTimer((UINT_PTR)wParam);
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP:
+        return OnInitMenu();
+    case WM_MOUSEMOVE:
+        return OnMouseMove(PointFromParam(lParam));
+    case WM_LBUTTONUP:
+        return OnLButtonUp(PointFromParam(lParam));
+    default:
+        return CSubclassWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+// ---- caption suppression
+
+void DialogCapPaintCallBack::ForceInvisibleStyle()
+{
+    if (!m_shown || !IsHooked()) {
+        m_savedStyle = 0;
+        return;
+    }
+    HWND hWnd = m_hookedWnd->GetSafeHwnd();
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    if (style & WS_VISIBLE) {
+        ::SetWindowLongW(hWnd, GWL_STYLE, (LONG)(style & ~WS_VISIBLE));
+        m_savedStyle = style;
+    }
+}
+
+void DialogCapPaintCallBack::RestoreVisibleStyle()
+{
+    if (m_savedStyle & WS_VISIBLE) {
+        // The default processing may have destroyed the window.
+        if (IsHooked() && ::IsWindow(m_hookedWnd->GetSafeHwnd()))
+            ::SetWindowLongW(m_hookedWnd->GetSafeHwnd(), GWL_STYLE, (LONG)m_savedStyle);
+        m_savedStyle = 0;
+    }
+}
+
+void DialogCapPaintCallBack::PaintCaption()
+{
+    if (m_paintCallback != NULL && IsHooked() && ::IsWindow(m_hookedWnd->GetSafeHwnd()))
+        m_paintCallback(m_hookedWnd);
+}
+
+void DialogCapPaintCallBack::Invalidate()
+{
+}
+
+// ---- wrapped messages
+
+LRESULT DialogCapPaintCallBack::OnSetText()
+{
+    ForceInvisibleStyle();
+    LRESULT result = Default();
+    RestoreVisibleStyle();
+    PaintCaption();
+    return result;
+}
+
+LRESULT DialogCapPaintCallBack::OnInitMenu()
+{
+    ForceInvisibleStyle();
+    LRESULT result = Default();
+    RestoreVisibleStyle();
+    PaintCaption();
+    return result;
+}
+
+LRESULT DialogCapPaintCallBack::OnSetCursor()
+{
+    if (!m_active)
+        return Default();
+    ForceInvisibleStyle();
+    Default();
+    RestoreVisibleStyle();
+    return 0;
+}
+
+LRESULT DialogCapPaintCallBack::OnShowWindow(WPARAM wParam)
+{
+    Default();
+    m_shown = (BOOL)wParam;
+    return 0;
+}
+
+LRESULT DialogCapPaintCallBack::OnSetIcon()
+{
+    return Default();
+}
+
+LRESULT DialogCapPaintCallBack::OnNcPaint()
+{
+    m_shown = TRUE;
+    return Default();
+}
+
+LRESULT DialogCapPaintCallBack::OnSysCommand()
+{
+    PaintCaption();
+    return Default();
+}
+
+LRESULT DialogCapPaintCallBack::OnMove()
+{
+    return Default();
+}
+
+LRESULT DialogCapPaintCallBack::OnNcHitTest()
+{
+    return Default();
+}
+
+LRESULT DialogCapPaintCallBack::OnNcLButtonUp()
+{
+    return Default();
+}
+
+// ---- activation
+
+LRESULT DialogCapPaintCallBack::OnNcActivate(BOOL bActive)
+{
+    if (!IsHooked())
+        return TRUE;
+    HWND hWnd = m_hookedWnd->GetSafeHwnd();
+
+    BOOL effective = (m_hookedWnd->m_nFlags & WF_STAYACTIVE) ? TRUE : (bActive ? TRUE : FALSE);
+    if (::GetWindowLongW(hWnd, GWL_STYLE) & WS_DISABLED)
+        effective = FALSE;
+    if (effective == m_active)
+        return TRUE;
+
+    HWND hActive = ::GetActiveWindow();
+    if (hActive != NULL && hActive != hWnd) {
+        ::SendMessageW(hActive, WM_NCACTIVATE, effective, 0);
+        ::SendMessageW(hActive, WM_NCPAINT, 0, 0);
+    }
+
+    // Everything behind the hook sees the effective state; the platform's
+    // frame drawing in that processing is kept off the screen.
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    AfxGetThreadState()->m_lastSentMsg.wParam = (WPARAM)effective;
+    if (style & WS_VISIBLE)
+        ::SetWindowLongW(hWnd, GWL_STYLE, (LONG)(style & ~WS_VISIBLE));
+    Default();
+    if (!::IsWindow(hWnd))
+        return TRUE;
+    if (style & WS_VISIBLE)
+        ::SetWindowLongW(hWnd, GWL_STYLE, (LONG)style);
+
+    m_active = effective;
+    ::SendMessageW(hWnd, WM_NCPAINT, 0, 0);
+    return TRUE;
+}
+
+// ---- hover
+
+LRESULT DialogCapPaintCallBack::OnNcMouseMove(UINT nHitTest)
+{
+    int previous = m_mouseOverType;
+    m_mouseOverType = (int)nHitTest;
+
+    if (IsHitButton(nHitTest)) {
+        if (previous == (int)nHitTest)
+            return 0;
+        PaintCaption();
+        SetButtonHoverTimer();
+        return 0;
+    }
+    if (IsHitButton((UINT)previous)) {
+        if (m_hoverTimerSet)
+            KillButtonHoverTimer();
+        PaintCaption();
+        return 0;
+    }
+    if (IsHitFrame(nHitTest)) {
+        Default();
+        PaintCaption();
+        return 0;
+    }
+    if (nHitTest == HTCAPTION) {
+        ForceInvisibleStyle();
+        Default();
+        RestoreVisibleStyle();
+        return 0;
+    }
+    return Default();
+}
+
+LRESULT DialogCapPaintCallBack::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != nButtonHoverTimerID)
+        return Default();
+    if (!IsHooked())
+        return 0;
+
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    UINT hit = (UINT)::SendMessageW(m_hookedWnd->GetSafeHwnd(), WM_NCHITTEST, 0,
+                                    MAKELPARAM(cursor.x, cursor.y));
+    if (IsHitButton(hit))
+        return 0;
+    KillButtonHoverTimer();
+    m_mouseOverType = (int)hit;
+    PaintCaption();
+    return 0;
+}
+
+// ---- press
+
+LRESULT DialogCapPaintCallBack::OnNcLButtonDown(UINT nHitTest)
+{
+    if (IsHitButton(nHitTest)) {
+        m_downType = (int)nHitTest;
+        m_down = true;
+        PaintCaption();
+        SetCapture();
+        return 0;
+    }
+    if (nHitTest == HTCAPTION && IsHooked() && ::IsZoomed(m_hookedWnd->GetSafeHwnd()))
+        return 0;
+    return Default();
+}
+
+LRESULT DialogCapPaintCallBack::OnMouseMove(CPoint point)
+{
+    if (!m_captured)
+        return Default();
+
+    int hit = HitTest(MAKELPARAM(point.x, point.y));
+    if (IsHitButton((UINT)m_downType)) {
+        if (hit == m_downType && !m_down) {
+            m_down = true;
+            PaintCaption();
+        } else if (hit != m_downType && m_down) {
+            m_down = false;
+            PaintCaption();
+        }
+        m_mouseOverType = 0;
+    }
+    return 0;
+}
+
+LRESULT DialogCapPaintCallBack::OnLButtonUp(CPoint point)
+{
+    if (!m_captured)
+        return Default();
+
+    ReleaseCapture();
+    int hit = HitTest(MAKELPARAM(point.x, point.y));
+    int pressed = m_downType;
+    m_downType = 0;
+
+    if (IsHitButton((UINT)pressed)) {
+        if (hit == pressed && IsHooked()) {
+            HWND hWnd = m_hookedWnd->GetSafeHwnd();
+            DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+            DWORD exStyle = (DWORD)::GetWindowLongW(hWnd, GWL_EXSTYLE);
+            UINT command = 0;
+            switch (pressed) {
+            case HTCLOSE:
+                if (CheckCapButtoms(0))
+                    command = SC_CLOSE;
+                break;
+            case HTHELP:
+                if (exStyle & WS_EX_CONTEXTHELP)
+                    command = SC_CONTEXTHELP;
+                break;
+            case HTMINBUTTON:
+                if ((style & WS_MINIMIZEBOX) || CheckCapButtoms(3))
+                    command = ::IsIconic(hWnd) ? SC_RESTORE : SC_MINIMIZE;
+                break;
+            case HTMAXBUTTON:
+                if (CheckCapButtoms(3) || ((style & WS_MAXIMIZEBOX) && !::IsZoomed(hWnd)))
+                    command = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
+                break;
+            }
+            if (command != 0)
+                ::PostMessageW(hWnd, WM_SYSCOMMAND, command, 0);
+        }
+        m_down = false;
+        PaintCaption();
+    }
+    return 0;
+}
+
+LRESULT DialogCapPaintCallBack::OnNcLButtonDblClk()
+{
+    if (!IsHooked())
+        return 0;
+    HWND hWnd = m_hookedWnd->GetSafeHwnd();
+    if (::GetWindowLongW(hWnd, GWL_STYLE) & WS_MAXIMIZEBOX) {
+        ::PostMessageW(hWnd, WM_SYSCOMMAND, ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        return 0;
+    }
+    return Default();
+}
+
+// ---- helpers
+
+int DialogCapPaintCallBack::HitTest(long lParam)
+{
+    if (!IsHooked())
+        return HTNOWHERE;
+    CPoint point = PointFromParam((LPARAM)lParam);
+    HWND hWnd = m_hookedWnd->GetSafeHwnd();
+    ::ClientToScreen(hWnd, &point);
+    return (int)::SendMessageW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+}
+
+bool DialogCapPaintCallBack::CheckCapButtoms(int nButton)
+{
+    if (!IsHooked())
+        return false;
+    HWND hWnd = m_hookedWnd->GetSafeHwnd();
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    switch (nButton) {
+    case 0:
+        return (style & WS_SYSMENU) != 0;
+    case 1:
+        return (style & WS_MINIMIZEBOX) != 0;
+    case 2:
+        return (style & WS_MAXIMIZEBOX) != 0 && !::IsZoomed(hWnd);
+    case 3:
+        return ((style & WS_MAXIMIZEBOX) != 0 && ::IsZoomed(hWnd))
+            || ((style & WS_MINIMIZEBOX) != 0 && ::IsIconic(hWnd));
+    case 1024:
+        return (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0;
+    default:
+        return false;
+    }
+}
+
+bool DialogCapPaintCallBack::IsHitButton(UINT nHitTest)
+{
+    return nHitTest == HTMINBUTTON || nHitTest == HTMAXBUTTON || nHitTest == HTCLOSE || nHitTest == HTHELP;
+}
+
+bool DialogCapPaintCallBack::IsHitFrame(UINT nHitTest)
+{
+    return nHitTest >= HTLEFT && nHitTest <= HTBORDER;
+}
+
+void DialogCapPaintCallBack::SetButtonHoverTimer()
+{
+    if (IsHooked())
+        ::SetTimer(m_hookedWnd->GetSafeHwnd(), nButtonHoverTimerID, 100, NULL);
+    m_hoverTimerSet = true;
+}
+
+void DialogCapPaintCallBack::KillButtonHoverTimer()
+{
+    if (IsHooked())
+        ::KillTimer(m_hookedWnd->GetSafeHwnd(), nButtonHoverTimerID);
+    m_hoverTimerSet = false;
+}
+
+bool DialogCapPaintCallBack::IsSetButtonHoverTimer()
+{
+    return m_hoverTimerSet;
+}
+
+void DialogCapPaintCallBack::SetButtonRedrawTimer()
+{
+    if (IsHooked())
+        ::SetTimer(m_hookedWnd->GetSafeHwnd(), nButtonRedrawTimerID, 500, NULL);
+    m_redrawTimerSet = true;
+}
+
+void DialogCapPaintCallBack::KillButtonRedrawTimer()
+{
+    if (IsHooked())
+        ::KillTimer(m_hookedWnd->GetSafeHwnd(), nButtonRedrawTimerID);
+    m_redrawTimerSet = false;
+}
+
+bool DialogCapPaintCallBack::IsSetButtonRedrawTimer()
+{
+    return m_redrawTimerSet;
+}
+
+void DialogCapPaintCallBack::SetCapture()
+{
+    if (IsHooked())
+        ::SetCapture(m_hookedWnd->GetSafeHwnd());
+    m_captured = true;
+}
+
+void DialogCapPaintCallBack::ReleaseCapture()
+{
+    ::ReleaseCapture();
+    m_captured = false;
+}
+
+bool DialogCapPaintCallBack::IsCaptured()
+{
+    return m_captured;
+}
