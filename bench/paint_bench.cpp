@@ -1,7 +1,9 @@
 // Paint cost of the skinned buttons and static decoration against the same
 // platform controls painted by the platform, at the same size; GDI objects
-// left behind per paint; and the nine-part blits from device-dependent
-// bitmaps (the store's LoadBitmapW) against DIB sections.
+// left behind per paint. Every skinned control is measured twice: with the
+// store's device-dependent bitmaps (LoadBitmapW) and with the store switched
+// to DIB sections, whose pictures must be identical. Then the bare paint
+// cycle and the nine-part blits alone from either kind of bitmap.
 //
 //   paint_bench [repeats]
 #include <afxwin.h>
@@ -9,6 +11,9 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,25 +64,67 @@ struct Result {
 };
 
 // Full repaints of one window: invalidate (with erasing, as the platform's
-// own controls expect) and paint at once.
+// own controls expect) and paint at once. The time per paint is the median
+// of five rounds of repeats / 5 paints each, after a warm-up; the GDI figures
+// cover all rounds.
 Result TimePaints(CWnd& wnd, int repeats)
 {
-    for (int i = 0; i < repeats / 10 + 10; ++i)
+    const int rounds = 5;
+    int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
+    for (int i = 0; i < perRound + 10; ++i)
         wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     Pump();
     long live = LiveGdiObjects();
     long fresh = FreshHandleIndex();
-    double start = Now();
-    for (int i = 0; i < repeats; ++i)
-        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    ::GdiFlush();
-    double elapsed = Now() - start;
+    double times[rounds];
+    for (int r = 0; r < rounds; ++r) {
+        double start = Now();
+        for (int i = 0; i < perRound; ++i)
+            wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        ::GdiFlush();
+        times[r] = (Now() - start) / perRound;
+    }
     Pump();
+    std::sort(times, times + rounds);
     Result r;
-    r.seconds = elapsed / repeats;
-    r.leaked = double(LiveGdiObjects() - live) / repeats;
+    r.seconds = times[rounds / 2];
+    r.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
     r.highWater = FreshHandleIndex() - fresh;
     return r;
+}
+
+// The client pixels of a window right after a full repaint, read back from
+// the screen as 32-bit values.
+std::vector<DWORD> Capture(CWnd& wnd)
+{
+    wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CRect rc;
+    wnd.GetClientRect(&rc);
+    std::vector<DWORD> pixels;
+    if (rc.IsRectEmpty())
+        return pixels;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = rc.Width();
+    bmi.bmiHeader.biHeight = -rc.Height();
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* bits = NULL;
+    CClientDC dc(&wnd);
+    CDC mem;
+    mem.CreateCompatibleDC(&dc);
+    HBITMAP hDib = ::CreateDIBSection(dc.GetSafeHdc(), &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
+    if (hDib == NULL || bits == NULL)
+        return pixels;
+    CBitmap dib;
+    dib.Attach(hDib);
+    CBitmap* old = mem.SelectObject(&dib);
+    mem.BitBlt(0, 0, rc.Width(), rc.Height(), &dc, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    pixels.assign((DWORD*)bits, (DWORD*)bits + rc.Width() * rc.Height());
+    mem.SelectObject(old);
+    return pixels;
 }
 
 // A host window for the controls: an MFC window, so that owner-draw requests
@@ -124,36 +171,6 @@ struct DdbSet {
         for (int i = 0; i < 9; ++i)
             order[i] = GetSkinBitmap(first + offsets[i]);
     }
-};
-
-// The push-button painter with its faces drawn from DIB sections: the same
-// pictures as VellumButtonPainter.
-class DibButtonPainter : public VellumButtonPainter
-{
-public:
-    DibButtonPainter() : m_normal(NORMAL_SET), m_hot(HOT_SET), m_down(DOWN_SET), m_disable(DISABLE_SET) {}
-    virtual void DrawNormal(CDC& dc, const RECT& rc, const CString& text)
-    {
-        BitmapDrawer::Draw9(dc, rc, m_normal.order);
-        drawText(dc, rc, RGB(0, 0, 0), text);
-    }
-    virtual void DrawHot(CDC& dc, const RECT& rc, const CString& text)
-    {
-        BitmapDrawer::Draw9(dc, rc, m_hot.order);
-        drawText(dc, rc, RGB(0, 0, 0), text);
-    }
-    virtual void DrawDown(CDC& dc, const RECT& rc, const CString& text)
-    {
-        BitmapDrawer::Draw9(dc, rc, m_down.order);
-        drawDownText(dc, rc, RGB(255, 255, 255), text);
-    }
-    virtual void DrawDisable(CDC& dc, const RECT& rc, const CString& text)
-    {
-        BitmapDrawer::Draw9(dc, rc, m_disable.order);
-        drawText(dc, rc, RGB(172, 177, 179), text);
-    }
-private:
-    DibSet m_normal, m_hot, m_down, m_disable;
 };
 
 // Draws nothing: what is left is the bare double-buffered cycle.
@@ -262,29 +279,48 @@ int main(int argc, char** argv)
         { "group box (frame)", &group2, &pGroup2 },
     };
 
-    printf("paint_bench: %d full repaints per control, after warm-up\n", repeats);
+    const int npairs = sizeof(pairs) / sizeof(pairs[0]);
+
+    printf("paint_bench: %d full repaints per control (median of 5 rounds), after warm-up\n", repeats);
+    printf("skin bitmaps as the store loads them (LoadBitmapW, device-dependent):\n");
     printf("%-24s %12s %12s %7s %10s %6s\n", "control", "skinned", "platform", "ratio", "gdi/paint", "hiwat");
-    for (const Pair& p : pairs) {
-        Result platform = TimePaints(*p.platform, repeats);
-        Result skinned = TimePaints(*p.skinned, repeats);
-        PrintRow(p.name, skinned, &platform);
+    Result platforms[npairs];
+    std::vector<DWORD> ddbPixels[npairs];
+    for (int i = 0; i < npairs; ++i) {
+        platforms[i] = TimePaints(*pairs[i].platform, repeats);
+        Result skinned = TimePaints(*pairs[i].skinned, repeats);
+        PrintRow(pairs[i].name, skinned, &platforms[i]);
+        ddbPixels[i] = Capture(*pairs[i].skinned);
     }
 
-    // The push button again, with its faces from DIB sections, and with a
-    // painter that draws nothing (the bare paint cycle).
-    Result platform = TimePaints(pButton, repeats);
-    DibButtonPainter dibPainter;
-    button.SetPainter(&dibPainter);
-    Result dib = TimePaints(button, repeats);
+    // The same controls with every skin bitmap reloaded as a DIB section
+    // (LoadImageW, LR_CREATEDIBSECTION, from the library's own module).
+    ReleaseSkinBitmaps();
+    SetSkinBitmapsAsDibSections(true);
+    printf("skin bitmaps as DIB sections (LoadImageW, LR_CREATEDIBSECTION):\n");
+    int differing = 0;
+    for (int i = 0; i < npairs; ++i) {
+        Result skinned = TimePaints(*pairs[i].skinned, repeats);
+        PrintRow(pairs[i].name, skinned, &platforms[i]);
+        if (Capture(*pairs[i].skinned) != ddbPixels[i]) {
+            printf("  %s: pixels differ from the LoadBitmapW picture\n", pairs[i].name);
+            ++differing;
+        }
+    }
+    printf("pixels identical in both modes: %s\n", differing == 0 ? "yes, every control" : "NO");
+
+    // A painter that draws nothing: what is left is the bare double-buffered
+    // cycle of the push button.
     NullPainter nullPainter;
     button.SetPainter(&nullPainter);
     Result bare = TimePaints(button, repeats);
-    PrintRow("push button, DIB faces", dib, &platform);
-    PrintRow("push button, bare cycle", bare, &platform);
+    PrintRow("push button, bare cycle", bare, &platforms[0]);
 
-    // The nine blits alone.
-    DdbSet ddb(VellumButtonPainter::NORMAL_SET);
+    // The nine blits alone, 75 x 23, from each kind of bitmap.
     DibSet dibs(VellumButtonPainter::NORMAL_SET);
+    ReleaseSkinBitmaps();
+    SetSkinBitmapsAsDibSections(false);
+    DdbSet ddb(VellumButtonPainter::NORMAL_SET);
     double ddbDraw9 = TimeDraw9(ddb.order, repeats * 5);
     double dibDraw9 = TimeDraw9(dibs.order, repeats * 5);
     printf("Draw9 75x23 from LoadBitmapW bitmaps: %8.1f us\n", ddbDraw9 * 1e6);

@@ -4,7 +4,7 @@
 
 #include <Vlm.h>
 
-static GallerySection s_buttons(L"Buttons", 10, CSize(540, 286), &GalleryAddButtons);
+static GallerySection s_buttons(L"Buttons", 10, CSize(540, 310), &GalleryAddButtons);
 
 namespace {
 
@@ -141,6 +141,25 @@ void GalleryAddButtons(CWnd* pParent, const CRect& area, CObArray& owned)
     AddCheckRow<VellumCheckBox>(pParent, owned, CPoint(o.x, o.y + 104), BS_AUTO3STATE, BST_INDETERMINATE);
     AddCheckRow<VellumRadioButton>(pParent, owned, CPoint(o.x, o.y + 130), BS_RADIOBUTTON, BST_UNCHECKED);
     AddCheckRow<VellumRadioButton>(pParent, owned, CPoint(o.x, o.y + 152), BS_RADIOBUTTON, BST_CHECKED);
+
+    // Caption placement of check boxes and radio buttons: symbol at the right
+    // (BS_LEFTTEXT), centred and right-aligned captions.
+    struct PlacementSample { const wchar_t* text; DWORD style; bool radio; };
+    const PlacementSample placements[5] = {
+        { L"Left text", BS_AUTOCHECKBOX | BS_LEFTTEXT, false },
+        { L"Centred", BS_AUTOCHECKBOX | BS_CENTER, false },
+        { L"Right", BS_AUTOCHECKBOX | BS_RIGHT, false },
+        { L"Left text", BS_AUTORADIOBUTTON | BS_LEFTTEXT, true },
+        { L"Right", BS_AUTORADIOBUTTON | BS_RIGHT, true },
+    };
+    for (int i = 0; i < 5; ++i) {
+        CRect rect(CPoint(o.x + i * 106, o.y + 178), CSize(100, 20));
+        CButton* p = placements[i].radio ? static_cast<CButton*>(new VellumRadioButton)
+                                         : static_cast<CButton*>(new VellumCheckBox);
+        Add(p, pParent, owned, placements[i].text, placements[i].style, rect);
+        p->SetCheck(BST_CHECKED);
+    }
+    o.y += 24;
 
     // Static text: the alignments, an ellipsis and the disabled look.
     struct StaticSample { const wchar_t* text; DWORD style; };

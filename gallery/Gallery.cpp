@@ -24,14 +24,34 @@ GallerySection* GallerySection::First()
     return s_firstSection;
 }
 
+// ---- message pumping
+
+static void PumpFor(DWORD milliseconds)
+{
+    DWORD start = ::GetTickCount();
+    while (::GetTickCount() - start < milliseconds) {
+        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+}
+
 // ---- the dialog
 
-BEGIN_MESSAGE_MAP(CGalleryDlg, CDialog)
+BEGIN_MESSAGE_MAP(CGalleryDlg, VellumDialog)
     ON_WM_DESTROY()
+    ON_WM_TIMER()
+    ON_COMMAND(ID_FILE_EXIT, OnFileExit)
+    ON_COMMAND(ID_VIEW_GRID, OnViewGrid)
+    ON_COMMAND_RANGE(ID_VIEW_LARGE, ID_VIEW_LIST, OnViewMode)
+    ON_COMMAND(ID_HELP_ABOUT, OnHelpAbout)
 END_MESSAGE_MAP()
 
 CGalleryDlg::CGalleryDlg(CWnd* pParent)
-    : CDialog(IDD_GALLERY, pParent)
+    : VellumDialog(IDD_GALLERY, pParent), m_menuShot(NULL), m_menuShotStep(0)
 {
 }
 
@@ -41,7 +61,7 @@ CGalleryDlg::~CGalleryDlg()
 
 BOOL CGalleryDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    VellumDialog::OnInitDialog();
 
     const int margin = 8;
     const int maxWidth = 1240;
@@ -87,25 +107,139 @@ void CGalleryDlg::OnDestroy()
         delete m_owned[i];
     }
     m_owned.RemoveAll();
-    CDialog::OnDestroy();
+    VellumDialog::OnDestroy();
+}
+
+void CGalleryDlg::OnFileExit()
+{
+    SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void CGalleryDlg::OnViewGrid()
+{
+    if (CMenu* pMenu = GetMenu()) {
+        UINT state = pMenu->GetMenuState(ID_VIEW_GRID, MF_BYCOMMAND);
+        pMenu->CheckMenuItem(ID_VIEW_GRID, MF_BYCOMMAND | ((state & MF_CHECKED) ? MF_UNCHECKED : MF_CHECKED));
+    }
+}
+
+void CGalleryDlg::OnViewMode(UINT nID)
+{
+    if (CMenu* pMenu = GetMenu())
+        pMenu->CheckMenuRadioItem(ID_VIEW_LARGE, ID_VIEW_LIST, nID, MF_BYCOMMAND);
+}
+
+void CGalleryDlg::OnHelpAbout()
+{
+    SetWindowText(L"Vlm gallery & friends: a skinned dialog with a menu bar");
+}
+
+// The drop-down snapshot runs inside the menu's own modal loop, which
+// dispatches this timer: first a key press selects an item of the open
+// drop-down, then the screen is read and the menu closed.
+void CGalleryDlg::OnTimer(UINT nIDEvent)
+{
+    if (nIDEvent != MENU_SHOT_TIMER) {
+        VellumDialog::OnTimer(nIDEvent);
+        return;
+    }
+    if (m_menuShot == NULL) {
+        KillTimer(MENU_SHOT_TIMER);
+        return;
+    }
+    HWND hPopup = ::FindWindowW(L"#32768", NULL);
+    if (m_menuShotStep++ == 0 && hPopup != NULL && ::IsWindowVisible(hPopup)) {
+        // Down twice: past "Show grid" and the separator to "Large icons".
+        ::PostMessageW(hPopup, WM_KEYDOWN, VK_DOWN, 0);
+        ::PostMessageW(hPopup, WM_KEYDOWN, VK_DOWN, 0);
+        return;
+    }
+    KillTimer(MENU_SHOT_TIMER);
+    CRect area;
+    GetWindowRect(&area);
+    if (hPopup != NULL && ::IsWindowVisible(hPopup)) {
+        CRect popup;
+        ::GetWindowRect(hPopup, &popup);
+        area.UnionRect(&area, &popup);
+    }
+    GrabScreenPicture(area, *m_menuShot);
+    m_menuShot = NULL;
+    ::EndMenu();
+}
+
+// Another top-level window beside the dialog, to take the activation.
+static void CreateOtherWindow(CWnd& other, const CRect& window)
+{
+    CRect otherRect(window.right + 16, window.top, window.right + 16 + 240, window.top + 120);
+    if (otherRect.right > ::GetSystemMetrics(SM_CXSCREEN))
+        otherRect.OffsetRect(0, window.Height() + 16);
+    other.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1)),
+                   L"Another window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, otherRect, NULL, 0);
+    other.SetForegroundWindow();
+    PumpFor(300);
+}
+
+// A window that became active while its process had no foreground window
+// is told it is inactive (WM_NCACTIVATE FALSE) under Wine, and nothing
+// corrects that when it becomes the foreground window. Passing the
+// activation through another window gives the dialog the real sequence.
+void CGalleryDlg::ActivateForSnapshot()
+{
+    CRect window;
+    GetWindowRect(&window);
+    {
+        CWnd other;
+        CreateOtherWindow(other, window);
+        other.DestroyWindow();
+    }
+    SetForegroundWindow();
+    PumpFor(300);
+}
+
+bool CGalleryDlg::SaveInactiveAndMenuSnapshot(const CString& path)
+{
+    CRect window;
+    GetWindowRect(&window);
+
+    // Another top-level window takes the activation: the frame turns grey.
+    Picture pictures[2];
+    {
+        CWnd other;
+        CreateOtherWindow(other, window);
+        UpdateWindow();
+        bool grabbed = GrabWindowPicture(this, pictures[0]);
+        other.DestroyWindow();
+        if (!grabbed)
+            return false;
+    }
+
+    // Active again, with the drop-down of "View" opened by a click on it.
+    SetForegroundWindow();
+    PumpFor(300);
+    CMenu* pMenu = GetMenu();
+    CRect item;
+    if (pMenu == NULL || !::GetMenuItemRect(m_hWnd, pMenu->GetSafeHmenu(), 1, &item))
+        return false;
+    CPoint click = item.CenterPoint();
+    ::SetCursorPos(click.x, click.y);
+    m_menuShot = &pictures[1];
+    m_menuShotStep = 0;
+    SetTimer(MENU_SHOT_TIMER, 400, NULL);
+    // Returns when the menu closes (or at once if it could not open).
+    SendMessage(WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(click.x, click.y));
+    for (int i = 0; i < 20 && m_menuShot != NULL; ++i)
+        PumpFor(100);
+    KillTimer(MENU_SHOT_TIMER);
+    m_menuShot = NULL;
+    PumpFor(200);
+    if (pictures[1].pixels.empty())
+        return false;
+    return SaveStackedPng(path, pictures, 2);
 }
 
 // ---- the application
 
 CGalleryApp theApp;
-
-static void PumpFor(DWORD milliseconds)
-{
-    DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < milliseconds) {
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-}
 
 BOOL CGalleryApp::InitInstance()
 {
@@ -113,34 +247,55 @@ BOOL CGalleryApp::InitInstance()
 
     int argc = 0;
     LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
-    CString snapshot, skinSheet;
+    CString snapshot, inactiveSnapshot, skinSheet, msgboxSnapshot;
+    bool msgboxSets = false;
+    for (int i = 1; argv && i < argc; ++i)
+        if (CString(argv[i]) == L"--msgbox-sets")
+            msgboxSets = true;
     for (int i = 1; argv && i + 1 < argc; ++i) {
         CString arg = argv[i];
         if (arg == L"--snapshot")
             snapshot = argv[++i];
+        else if (arg == L"--snapshot-inactive")
+            inactiveSnapshot = argv[++i];
         else if (arg == L"--skin-sheet")
             skinSheet = argv[++i];
+        else if (arg == L"--msgbox-snapshot")
+            msgboxSnapshot = argv[++i];
     }
     if (argv)
         ::LocalFree(argv);
+    // The second picture goes next to the first unless named: NAME-inactive.png.
+    if (!snapshot.IsEmpty() && inactiveSnapshot.IsEmpty()) {
+        CString stem = snapshot;
+        if (stem.GetLength() > 4 && stem.Right(4).CompareNoCase(L".png") == 0)
+            stem = stem.Left(stem.GetLength() - 4);
+        inactiveSnapshot = stem + L"-inactive.png";
+    }
 
     int rc = 0;
     if (!skinSheet.IsEmpty() && !SaveSkinSheetPng(skinSheet))
         rc = 1;
+    if (!msgboxSnapshot.IsEmpty() && !SaveMessageBoxSnapshot(msgboxSnapshot))
+        rc = 1;
+    if (msgboxSets)
+        ShowMessageBoxSets();
 
     if (!snapshot.IsEmpty()) {
         CGalleryDlg dlg;
         if (dlg.Create(IDD_GALLERY)) {
             dlg.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            dlg.SetForegroundWindow();
-            PumpFor(600);
+            dlg.ActivateForSnapshot();
+            PumpFor(300);
             if (!SaveWindowPng(&dlg, snapshot))
+                rc = 1;
+            if (!dlg.SaveInactiveAndMenuSnapshot(inactiveSnapshot))
                 rc = 1;
             dlg.DestroyWindow();
         } else {
             rc = 1;
         }
-    } else if (skinSheet.IsEmpty()) {
+    } else if (skinSheet.IsEmpty() && msgboxSnapshot.IsEmpty() && !msgboxSets) {
         CGalleryDlg dlg;
         m_pMainWnd = &dlg;
         dlg.DoModal();

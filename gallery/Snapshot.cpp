@@ -40,17 +40,63 @@ bool ReadPixels(CDC& dc, const CRect& rc, std::vector<uint32_t>& pixels)
 
 }  // namespace
 
-bool SaveWindowPng(CWnd* pWnd, const CString& path)
+bool GrabWindowPicture(CWnd* pWnd, Picture& picture)
 {
     pWnd->UpdateWindow();
     CRect window;
     pWnd->GetWindowRect(&window);
     CWindowDC dc(pWnd);
-    std::vector<uint32_t> pixels;
     CRect rc(0, 0, window.Width(), window.Height());
-    if (!ReadPixels(dc, rc, pixels))
+    if (!ReadPixels(dc, rc, picture.pixels))
         return false;
-    return vlmpng::WriteBgra((LPCTSTR)path, rc.Width(), rc.Height(), pixels);
+    picture.width = rc.Width();
+    picture.height = rc.Height();
+    return true;
+}
+
+bool GrabScreenPicture(const CRect& screenRect, Picture& picture)
+{
+    CRect screen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    CRect rc;
+    if (!rc.IntersectRect(&screenRect, &screen))
+        return false;
+    CWindowDC dc(NULL);
+    if (!ReadPixels(dc, rc, picture.pixels))
+        return false;
+    picture.width = rc.Width();
+    picture.height = rc.Height();
+    return true;
+}
+
+bool SaveWindowPng(CWnd* pWnd, const CString& path)
+{
+    Picture picture;
+    if (!GrabWindowPicture(pWnd, picture))
+        return false;
+    return vlmpng::WriteBgra((LPCTSTR)path, picture.width, picture.height, picture.pixels);
+}
+
+bool SaveStackedPng(const CString& path, const Picture* pictures, int count)
+{
+    const int gap = 12;
+    const uint32_t background = 0x00F0F0F0;
+    int width = 0, height = 0;
+    for (int i = 0; i < count; ++i) {
+        width = std::max(width, pictures[i].width);
+        height += pictures[i].height + (i > 0 ? gap : 0);
+    }
+    if (width <= 0 || height <= 0)
+        return false;
+    std::vector<uint32_t> pixels(size_t(width) * height, background);
+    int top = 0;
+    for (int i = 0; i < count; ++i) {
+        const Picture& p = pictures[i];
+        for (int y = 0; y < p.height; ++y)
+            std::copy(p.pixels.begin() + size_t(y) * p.width, p.pixels.begin() + size_t(y + 1) * p.width,
+                      pixels.begin() + size_t(top + y) * width);
+        top += p.height + gap;
+    }
+    return vlmpng::WriteBgra((LPCTSTR)path, width, height, pixels);
 }
 
 bool SaveSkinSheetPng(const CString& path)

@@ -1,4 +1,5 @@
 #define IDD_GALLERY     100
+#define IDR_GALLERY_MENU      200
 #define IDC_PLATFORM_BUTTON   1001
 #define IDC_PLATFORM_CHECK    1002
 #define IDC_PLATFORM_RADIO    1003
@@ -6,3 +7,16 @@
 #define IDC_PLATFORM_LIST     1005
 #define IDC_PLATFORM_GROUP    1006
 #define IDC_PLATFORM_STATIC   1007
+
+// Menu commands
+#define ID_FILE_EXIT          32001
+#define ID_FILE_RECENT_1      32002
+#define ID_FILE_RECENT_2      32003
+#define ID_VIEW_GRID          32010
+#define ID_VIEW_LARGE         32011
+#define ID_VIEW_SMALL         32012
+#define ID_VIEW_LIST          32013
+#define ID_VIEW_ZOOM_IN       32014
+#define ID_VIEW_ZOOM_OUT      32015
+#define ID_VIEW_REFRESH       32016
+#define ID_HELP_ABOUT         32020

@@ -5,8 +5,10 @@ set -e
 need=""
 have_cmd() { command -v "$1" >/dev/null 2>&1; }
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+# fonts-ipafont-gothic: Japanese glyphs for the gallery's pictures of the message box.
 for p in g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
-         wine wine64 xvfb xauth googletest cmake python3 make; do
+         wine wine64 xvfb xauth googletest cmake python3 make \
+         fonts-ipafont-gothic; do
     have_pkg "$p" || need="$need $p"
 done
 if [ -n "$need" ]; then

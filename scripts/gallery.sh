@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the library and runs the gallery in snapshot mode on a private
-# virtual display; the screenshot is written to BUILD_DIR/gallery.png.
+# virtual display; the screenshot is written to BUILD_DIR/gallery.png, and a
+# second one (inactive frame, open drop-down menu) to BUILD_DIR/gallery-inactive.png.
 #   scripts/gallery.sh [BUILD_DIR] [gallery options...]
 set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +14,18 @@ cmake --build "$build" -j"$(nproc)" --target gallery
 . "$root/scripts/display.sh"
 trap vlm_stop_display EXIT INT TERM
 vlm_start_display "$build"
-if [ $# -eq 0 ]; then set -- --snapshot "Z:$build/gallery.png"; fi
+msgbox=""
+if [ $# -eq 0 ]; then
+    set -- --snapshot "Z:$build/gallery.png" --msgbox-snapshot "Z:$build/msgbox-en.png"
+    msgbox=1
+fi
 wine "$build/bin/gallery.exe" "$@"
 echo "-- gallery screenshot: $build/gallery.png"
+echo "-- gallery screenshot (inactive frame, open menu): $build/gallery-inactive.png"
+if [ -n "$msgbox" ]; then
+    # The message box once more in Japanese: Wine takes the language of the
+    # resources from LC_ALL of a fresh server.
+    wineserver -k; wineserver -w; wineserver -p 60
+    LC_ALL=ja_JP.UTF-8 wine "$build/bin/gallery.exe" --msgbox-snapshot "Z:$build/msgbox-ja.png"
+    echo "-- message box: $build/msgbox-en.png, $build/msgbox-ja.png"
+fi

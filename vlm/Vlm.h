@@ -30,3 +30,14 @@
 #include "controls/static/AbstractGroupBox.h"
 #include "controls/static/VellumGroupBox.h"
 #include "controls/static/VellumGroupBox2.h"
+
+// Window frames
+#include "frames/AbstractDialog.h"
+#include "frames/VellumDialogPainter.h"
+#include "frames/VellumDialogPainter2.h"
+#include "frames/VellumDialog.h"
+#include "frames/VellumDialog2.h"
+
+// Message box
+#include "msgbox/MessageBoxDialog.h"
+#include "msgbox/VellumMessageBox.h"

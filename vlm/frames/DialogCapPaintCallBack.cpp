@@ -80,6 +80,16 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         return OnNcPaint();
     case WM_NCACTIVATE:
         return OnNcActivate((BOOL)wParam);
+    case WM_ACTIVATE: {
+        // A window can become the active one without a WM_NCACTIVATE(TRUE)
+        // of its own (Wine, when the process had no foreground window): the
+        // frame must not stay drawn inactive then.
+        HWND hWnd = m_hookedWnd->GetSafeHwnd();
+        LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+        if (LOWORD(wParam) != WA_INACTIVE && !m_active && ::IsWindow(hWnd) && ::GetActiveWindow() == hWnd)
+            ::SendMessageW(hWnd, WM_NCACTIVATE, TRUE, 0);
+        return result;
+    }
     case WM_NCMOUSEMOVE:
         return OnNcMouseMove((UINT)wParam);
     case WM_NCLBUTTONDOWN:

@@ -133,18 +133,23 @@ void AbstractRadioCheckButton::OnEnable(BOOL)
     invalidate();
 }
 
-// Focus changes stay visible to the platform: its processing notifies the
-// parent (BN_SETFOCUS, BN_CLICKED of a radio button), which must see the
-// button as it is. The focus mark comes from the repaint.
+// The platform draws its own focus mark on a focus change; the skin's mark
+// comes from the repaint.
 void AbstractRadioCheckButton::OnKillFocus(CWnd*)
 {
-    Default();
+    {
+        HiddenScope hidden(*this);
+        Default();
+    }
     invalidate();
 }
 
 void AbstractRadioCheckButton::OnSetFocus(CWnd* pOldWnd)
 {
-    CButton::OnSetFocus(pOldWnd);
+    {
+        HiddenScope hidden(*this);
+        CButton::OnSetFocus(pOldWnd);
+    }
     invalidate();
 }
 
@@ -207,6 +212,14 @@ UINT AbstractRadioCheckButton::getTextFormat()
     return format;
 }
 
+// The format for measuring a caption from the top of a rectangle: some
+// DrawText implementations apply DT_VCENTER and DT_BOTTOM of a single line
+// to the measured rectangle too, which would count the offset as height.
+UINT AbstractRadioCheckButton::measureFormat(UINT format)
+{
+    return (format & ~(DT_VCENTER | DT_BOTTOM)) | DT_CALCRECT;
+}
+
 void AbstractRadioCheckButton::getSymbolRect(const RECT& c, RECT& symbol)
 {
     DWORD style = GetStyle();
@@ -247,7 +260,7 @@ void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, RECT& t)
     }
     CString text;
     GetWindowText(text);
-    dc.DrawText(text, &t, getTextFormat() | DT_CALCRECT);
+    dc.DrawText(text, &t, measureFormat(getTextFormat()));
     t.right = (style & BS_LEFTTEXT) ? c.right - symbolSpace : c.right;
     int h = t.bottom - t.top;
     switch (style & BS_VCENTER) {
@@ -282,7 +295,7 @@ void AbstractRadioCheckButton::getFocusRect(CDC& dc, const RECT& c, RECT& f)
     GetWindowText(text);
     UINT format = getTextFormat();
     ::InflateRect(&f, 2, -2);
-    dc.DrawText(text, &f, format | DT_CALCRECT);
+    dc.DrawText(text, &f, measureFormat(format));
 
     if (format & DT_SINGLELINE) {
         CSize extent(0, 0);

@@ -69,6 +69,7 @@ private:
     void getSymbolRect(const RECT& clientRect, RECT& symbolRect);
     void getTextRect(CDC& dc, const RECT& clientRect, RECT& textRect);
     UINT getTextFormat();
+    static UINT measureFormat(UINT format);
     void drawText(CDC& dc, const RECT& clientRect);
     void drawFocus(CDC& dc, const RECT& clientRect);
     void invalidate();

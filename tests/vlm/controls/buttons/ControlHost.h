@@ -6,6 +6,7 @@
 
 #include <afxwin.h>
 #include <functional>
+#include <ostream>
 
 #include "VlmTest.h"
 
@@ -91,4 +92,10 @@ inline vlmtest::Image GrabPainted(CWnd& wnd)
 inline bool SamePixels(const vlmtest::Image& a, const vlmtest::Image& b)
 {
     return a.Width() == b.Width() && a.Height() == b.Height() && a.Pixels() == b.Pixels();
+}
+
+// Readable rectangles in failure messages.
+inline void PrintTo(const CRect& rc, std::ostream* os)
+{
+    *os << "(" << rc.left << ", " << rc.top << ", " << rc.right << ", " << rc.bottom << ")";
 }

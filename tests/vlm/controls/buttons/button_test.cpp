@@ -19,6 +19,7 @@ const COLORREF FOCUS = RGB(217, 183, 130);
 const COLORREF DISABLED_FRAME = RGB(195, 201, 205);
 const COLORREF DISABLED_FACE = RGB(215, 221, 224);
 const COLORREF DISABLED_TEXT = RGB(172, 177, 179);
+const COLORREF FLAT_FACE = RGB(215, 221, 224);  // check boxes, radio buttons
 
 CRect R(int l, int t, int r, int b) { return CRect(l, t, r, b); }
 
@@ -89,7 +90,11 @@ TEST(PushButtonLook, FacesOfBothPainters)
         CBitmap bm;
         bm.CreateCompatibleBitmap(&screen, 75, 23);
         CBitmap* old = dc.SelectObject(&bm);
-        dc.SelectObject(CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT)));
+        // Without font smoothing the caption has only its own colour.
+        CFont font;
+        font.CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
+        CFont* oldFont = dc.SelectObject(&font);
         CRect rc(0, 0, 75, 23);
         CString text = L"OK";
         switch (c.state) {
@@ -98,6 +103,7 @@ TEST(PushButtonLook, FacesOfBothPainters)
         case DOWN: painter.DrawDown(dc, rc, text); break;
         case DISABLED: painter.DrawDisable(dc, rc, text); break;
         }
+        dc.SelectObject(oldFont);
         dc.SelectObject(old);
         Image img = vlmtest::GrabBitmap((HBITMAP)bm.GetSafeHandle());
 
@@ -307,17 +313,20 @@ public:
     BoundDialog() {}
     VellumButton m_ok;
     VellumButton2 m_cancel;
+    VellumCheckBox m_check;
 protected:
     virtual void DoDataExchange(CDataExchange* pDX)
     {
         CDialog::DoDataExchange(pDX);
         DDX_Control(pDX, IDOK, m_ok);
+        DDX_Control(pDX, 1001, m_check);
     }
 };
 
 TEST(PushButton, BindsDialogItems)
 {
-    // A modeless dialog from a memory template with two push buttons.
+    // A modeless dialog from a memory template with two push buttons and a
+    // check box.
     BoundDialog dlg;
     std::vector<BYTE> buf(1024, 0);
     BYTE* p = buf.data();
@@ -325,16 +334,17 @@ TEST(PushButton, BindsDialogItems)
     auto words = [&](const wchar_t* s) { size_t n = wcslen(s) + 1; memcpy(p, s, n * 2); p += n * 2; };
     DLGTEMPLATE* t = (DLGTEMPLATE*)p;
     t->style = DS_SETFONT | WS_POPUP | WS_VISIBLE;
-    t->cdit = 2;
+    t->cdit = 3;
     t->cx = 200; t->cy = 100;
     p += sizeof(DLGTEMPLATE);
     p += 4;  // no menu, default class
     words(L"bound");
     *(WORD*)p = 8; p += 2;
     words(L"Tahoma");
-    struct Item { DWORD style; short x, y, cx, cy; WORD id; const wchar_t* text; } items[2] = {
+    struct Item { DWORD style; short x, y, cx, cy; WORD id; const wchar_t* text; } items[3] = {
         { BS_DEFPUSHBUTTON | WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 50, 14, IDOK, L"OK" },
         { BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE | WS_TABSTOP, 70, 10, 50, 14, IDCANCEL, L"Cancel" },
+        { BS_AUTOCHECKBOX | WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 30, 80, 10, 1001, L"Check" },
     };
     for (const Item& it : items) {
         align(4);
@@ -362,6 +372,16 @@ TEST(PushButton, BindsDialogItems)
     Image img = GrabPainted(dlg.m_cancel);
     EXPECT_EQ(FOCUS, img.At(2, 2));
     EXPECT_EQ(GREY, GrabPainted(dlg.m_ok).At(0, 0));
+
+    // The bound check box: the skin's face and box, and a click through the
+    // dialog checks it.
+    Image check = GrabPainted(dlg.m_check);
+    EXPECT_EQ(FLAT_FACE, check.At(0, 0));
+    EXPECT_GT(check.Count(R(2, 0, 18, check.Height()), BLACK), 20);  // the box border
+    dlg.m_check.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    dlg.m_check.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(BST_CHECKED, dlg.m_check.GetCheck());
+    EXPECT_EQ(FLAT_FACE, GrabPainted(dlg.m_check).At(0, 0));
     dlg.DestroyWindow();
 }
 

@@ -1,0 +1,269 @@
+#include "frames/VellumDialogPainter.h"
+
+#include "core/BitmapDrawer.h"
+#include "core/DrawHelpers.h"
+#include "core/SkinBitmaps.h"
+
+namespace {
+
+const COLORREF CLIENT_GREY = RGB(215, 221, 224);
+const COLORREF INACTIVE_GREY = RGB(116, 122, 128);
+const COLORREF OUTLINE = RGB(170, 177, 187);
+const COLORREF HIGHLIGHT = RGB(60, 78, 98);
+const COLORREF PRESSED_BLUE = RGB(142, 223, 255);
+const COLORREF DISABLED_TEXT = RGB(172, 177, 179);
+const COLORREF BLACK = RGB(0, 0, 0);
+const COLORREF WHITE = RGB(255, 255, 255);
+
+// Caption bar, frame and menu bar: black when active.
+inline COLORREF barColor(bool active)
+{
+    return active ? BLACK : INACTIVE_GREY;
+}
+
+// Text on the bar: white when active.
+inline COLORREF barTextColor(bool active)
+{
+    return active ? WHITE : BLACK;
+}
+
+// The four bitmaps of one caption button, in the order of its looks.
+struct CaptionButtonLooks {
+    UINT pressed, hot, active, inactive;
+};
+
+// The cell is filled with the background colour of the look's bitmap, then
+// the bitmap is centred in it. The first true flag decides the look.
+void drawCaptionButton(CDC& dc, const RECT& rect, const CaptionButtonLooks& looks, bool pressed, bool hot,
+                       bool active)
+{
+    COLORREF fill;
+    UINT id;
+    if (pressed) {
+        fill = PRESSED_BLUE;
+        id = looks.pressed;
+    } else if (hot) {
+        fill = HIGHLIGHT;
+        id = looks.hot;
+    } else if (active) {
+        fill = BLACK;
+        id = looks.active;
+    } else {
+        fill = INACTIVE_GREY;
+        id = looks.inactive;
+    }
+    dc.FillSolidRect(&rect, fill);
+    if (CBitmap* pBitmap = GetSkinBitmap(id))
+        BitmapDrawer::DrawCenter(dc, rect, *pBitmap);
+}
+
+// The text parameters of every menu item: tabs of 10 average characters,
+// margins of 2 on both sides.
+void menuTextParams(DRAWTEXTPARAMS& params)
+{
+    params.cbSize = sizeof(DRAWTEXTPARAMS);
+    params.iTabLength = 10;
+    params.iLeftMargin = 2;
+    params.iRightMargin = 2;
+    params.uiLengthDrawn = 0;
+}
+
+// DrawTextEx in a colour, leaving the background mode as it is.
+void drawMenuText(CDC& dc, const RECT& rect, const CString& text, UINT format, COLORREF color)
+{
+    DRAWTEXTPARAMS params;
+    menuTextParams(params);
+    CRect rc(rect);
+    COLORREF oldColor = dc.SetTextColor(color);
+    dc.DrawTextEx(text, &rc, format, &params);
+    dc.SetTextColor(oldColor);
+}
+
+// A horizontal one-pixel line from (left, y) to (right, y), right excluded.
+void drawHorizontalLine(CDC& dc, int left, int right, int y, COLORREF color)
+{
+    CPen pen;
+    if (!pen.CreatePen(PS_SOLID, 1, color))
+        return;
+    CPen* pOldPen = dc.SelectObject(&pen);
+    dc.MoveTo(left, y);
+    dc.LineTo(right, y);
+    dc.SelectObject(pOldPen);
+}
+
+const CaptionButtonLooks CLOSE_LOOKS = {
+    VellumDialogPainter::CLOSE_PRESSED, VellumDialogPainter::CLOSE_HOT,
+    VellumDialogPainter::CLOSE_ACTIVE, VellumDialogPainter::CLOSE_INACTIVE };
+const CaptionButtonLooks MAX_LOOKS = {
+    VellumDialogPainter::MAX_PRESSED, VellumDialogPainter::MAX_HOT,
+    VellumDialogPainter::MAX_ACTIVE, VellumDialogPainter::MAX_INACTIVE };
+const CaptionButtonLooks MIN_LOOKS = {
+    VellumDialogPainter::MIN_PRESSED, VellumDialogPainter::MIN_HOT,
+    VellumDialogPainter::MIN_ACTIVE, VellumDialogPainter::MIN_INACTIVE };
+const CaptionButtonLooks RESTORE_LOOKS = {
+    VellumDialogPainter::RESTORE_PRESSED, VellumDialogPainter::RESTORE_HOT,
+    VellumDialogPainter::RESTORE_ACTIVE, VellumDialogPainter::RESTORE_INACTIVE };
+const CaptionButtonLooks HELP_LOOKS = {
+    VellumDialogPainter::HELP_PRESSED, VellumDialogPainter::HELP_HOT,
+    VellumDialogPainter::HELP_ACTIVE, VellumDialogPainter::HELP_INACTIVE };
+
+}  // namespace
+
+VellumDialogPainter::VellumDialogPainter()
+{
+}
+
+VellumDialogPainter::VellumDialogPainter(const VellumDialogPainter& other)
+    : AbstractDialogPainter(other)
+{
+}
+
+VellumDialogPainter& VellumDialogPainter::operator=(const VellumDialogPainter&)
+{
+    return *this;
+}
+
+VellumDialogPainter::~VellumDialogPainter()
+{
+}
+
+void VellumDialogPainter::DrawClient(CDC& dc, const RECT& rect)
+{
+    dc.FillSolidRect(&rect, CLIENT_GREY);
+}
+
+void VellumDialogPainter::DrawNonClient(CDC& dc, const RECT& rect, bool active)
+{
+    CPen pen;
+    CBrush brush;
+    if (!pen.CreatePen(PS_SOLID, 1, OUTLINE) || !brush.CreateSolidBrush(barColor(active)))
+        return;
+    CPen* pOldPen = dc.SelectObject(&pen);
+    CBrush* pOldBrush = dc.SelectObject(&brush);
+    dc.Rectangle(&rect);
+    dc.SelectObject(pOldBrush);
+    dc.SelectObject(pOldPen);
+}
+
+void VellumDialogPainter::DrawTitleBar(CDC& dc, const RECT& rect, bool active)
+{
+    dc.FillSolidRect(&rect, barColor(active));
+}
+
+void VellumDialogPainter::DrawCloseButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active)
+{
+    drawCaptionButton(dc, rect, CLOSE_LOOKS, pressed, hot, active);
+}
+
+void VellumDialogPainter::DrawHelpButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active)
+{
+    drawCaptionButton(dc, rect, HELP_LOOKS, pressed, hot, active);
+}
+
+void VellumDialogPainter::DrawMaxButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active)
+{
+    drawCaptionButton(dc, rect, MAX_LOOKS, pressed, hot, active);
+}
+
+void VellumDialogPainter::DrawMinButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active)
+{
+    drawCaptionButton(dc, rect, MIN_LOOKS, pressed, hot, active);
+}
+
+void VellumDialogPainter::DrawRestoreButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active)
+{
+    drawCaptionButton(dc, rect, RESTORE_LOOKS, pressed, hot, active);
+}
+
+void VellumDialogPainter::DrawTitleText(CDC& dc, const RECT& rect, const CString& text, bool active)
+{
+    // Left-aligned, vertically centred, cut with an ellipsis; an ampersand
+    // is shown as it is.
+    DrawTextRestoring(dc, rect, text, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS,
+                      barTextColor(active), CLR_NONE);
+}
+
+void VellumDialogPainter::DrawTopMenuBarBkgnd(CDC& dc, const RECT& rect, bool active)
+{
+    dc.FillSolidRect(&rect, barColor(active));
+    // The outline two pixels above the strip, over the caption bar.
+    drawHorizontalLine(dc, rect.left, rect.right, rect.top - 2, OUTLINE);
+}
+
+void VellumDialogPainter::DrawTopMenuBarText(CDC& dc, const RECT& rect, const CString& text, UINT state,
+                                             bool active)
+{
+    COLORREF fill = barColor(active);
+    COLORREF color = barTextColor(active);
+    CRect fillRect(rect), textRect(rect);
+    if ((state & MF_GRAYED) != 0 && active) {
+        color = DISABLED_TEXT;
+    } else if ((state & MF_MOUSESELECT) != 0) {
+        color = DISABLED_TEXT;
+        fill = HIGHLIGHT;
+    } else if ((state & MF_HILITE) != 0) {
+        fill = HIGHLIGHT;
+        if ((state & MF_POPUP) != 0) {
+            // The drop-down is open: the item looks pushed in.
+            textRect.SetRect(rect.left + 3, rect.top + 2, rect.right - 1, rect.bottom - 1);
+            fillRect.SetRect(rect.left + 2, rect.top + 1, rect.right - 1, rect.bottom - 1);
+        } else {
+            fillRect.DeflateRect(1, 1);
+        }
+    }
+    dc.FillSolidRect(&fillRect, fill);
+    drawMenuText(dc, textRect, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP, color);
+}
+
+void VellumDialogPainter::DrawMenuBarBkgnd(CDC& dc, const RECT& rect, UINT state)
+{
+    // Exactly selected: a selected item with further flags is filled again
+    // by DrawMenuBarText.
+    dc.FillSolidRect(&rect, state == ODS_SELECTED ? HIGHLIGHT : WHITE);
+}
+
+void VellumDialogPainter::DrawMenuBarText(CDC& dc, const RECT& rect, const CString& text, UINT state, UINT type)
+{
+    bool selected = (state & ODS_SELECTED) != 0;
+    dc.FillSolidRect(&rect, selected ? HIGHLIGHT : WHITE);
+
+    COLORREF color = (state & ODS_GRAYED) != 0 ? DISABLED_TEXT : (selected ? WHITE : BLACK);
+    CRect textRect(rect);
+    textRect.left += ::GetSystemMetrics(SM_CXSMICON);
+    drawMenuText(dc, textRect, text, DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP, color);
+
+    if ((state & ODS_CHECKED) != 0)
+        drawSymbol(dc, rect, (type & MFT_RADIOCHECK) != 0 ? DFCS_MENUBULLET : DFCS_MENUCHECK, selected);
+}
+
+void VellumDialogPainter::DrawMenuBarSeparator(CDC& dc, const RECT& rect)
+{
+    dc.FillSolidRect(&rect, WHITE);
+    drawHorizontalLine(dc, rect.left, rect.right, rect.top + (rect.bottom - rect.top) / 2, DISABLED_TEXT);
+}
+
+void VellumDialogPainter::drawSymbol(CDC& dc, const RECT& rect, UINT glyph, bool white)
+{
+    int w = ::GetSystemMetrics(SM_CXSMICON);
+    int h = rect.bottom - rect.top;
+    if (w <= 0 || h <= 0)
+        return;
+    CRect local(0, 0, w, h);
+
+    // The platform draws a black glyph on white.
+    OffscreenBuffer glyphPicture(dc, w, h);
+    if (!glyphPicture.IsReady())
+        return;
+    glyphPicture.GetDC().DrawFrameControl(&local, DFC_MENU, glyph);
+    if (!white) {
+        dc.TransparentBlt(rect.left, rect.top, w, h, &glyphPicture.GetDC(), 0, 0, w, h, WHITE);
+        return;
+    }
+
+    // Inverted, the glyph is white on black.
+    OffscreenBuffer inverted(dc, w, h);
+    if (!inverted.IsReady())
+        return;
+    inverted.GetDC().BitBlt(0, 0, w, h, &glyphPicture.GetDC(), 0, 0, NOTSRCCOPY);
+    dc.TransparentBlt(rect.left, rect.top, w, h, &inverted.GetDC(), 0, 0, w, h, BLACK);
+}

@@ -1,0 +1,28 @@
+#include "frames/VellumDialogPainter2.h"
+
+VellumDialogPainter2::VellumDialogPainter2()
+{
+}
+
+VellumDialogPainter2::VellumDialogPainter2(const VellumDialogPainter2& other)
+    : VellumDialogPainter(other)
+{
+}
+
+VellumDialogPainter2& VellumDialogPainter2::operator=(const VellumDialogPainter2&)
+{
+    return *this;
+}
+
+VellumDialogPainter2::~VellumDialogPainter2()
+{
+}
+
+void VellumDialogPainter2::DrawClient(CDC& dc, const RECT& rect)
+{
+    VellumDialogPainter::DrawClient(dc, rect);
+    CRect band(rect.left, rect.bottom - BAND_HEIGHT, rect.right, rect.bottom);
+    dc.FillSolidRect(&band, RGB(255, 255, 255));
+    CRect line(rect.left, rect.bottom - BAND_WITH_LINE, rect.right, rect.bottom - BAND_HEIGHT);
+    dc.FillSolidRect(&line, RGB(129, 157, 160));
+}
