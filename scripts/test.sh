@@ -12,4 +12,5 @@ cmake --build "$build" -j"$(nproc)"
 trap vlm_stop_display EXIT INT TERM
 vlm_start_display "$build"
 cd "$build"
-ctest --output-on-failure -j2 ${CTEST_ARGS}
+# GUI tests share one display and one foreground window: run them one at a time.
+ctest --output-on-failure ${CTEST_ARGS}
