@@ -134,17 +134,18 @@ INT_PTR CALLBACK CPropertyPage::PageDlgProc(HWND hWnd, UINT message, WPARAM, LPA
 {
     if (message != WM_INITDIALOG)
         return FALSE;
-    // The creation hook has attached the page, and its own WM_INITDIALOG
-    // handling (the dialog's map) calls OnInitDialog. The hook is done with.
+    // The creation hook has attached the page, whose map sends WM_INITDIALOG
+    // on to the dialog procedure (here): the hook is done with, and the
+    // page's OnInitDialog answers.
     AfxUnhookWindowCreate();
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (pWnd != NULL)
-        return TRUE;
-    // The platform did not call the creation callback: attach the page now.
-    LPPROPSHEETPAGE ppsp = reinterpret_cast<LPPROPSHEETPAGE>(lParam);
-    CPropertyPage* pPage = ppsp ? reinterpret_cast<CPropertyPage*>(ppsp->lParam) : NULL;
-    if (pPage == NULL || pPage->m_hWnd != NULL || !pPage->SubclassWindow(hWnd))
-        return TRUE;
+    CPropertyPage* pPage = DYNAMIC_DOWNCAST(CPropertyPage, CWnd::FromHandlePermanent(hWnd));
+    if (pPage == NULL) {
+        // The platform did not call the creation callback: attach the page now.
+        LPPROPSHEETPAGE ppsp = reinterpret_cast<LPPROPSHEETPAGE>(lParam);
+        pPage = ppsp ? reinterpret_cast<CPropertyPage*>(ppsp->lParam) : NULL;
+        if (pPage == NULL || pPage->m_hWnd != NULL || !pPage->SubclassWindow(hWnd))
+            return TRUE;
+    }
     return pPage->OnInitDialog();
 }
 
@@ -425,6 +426,11 @@ INT_PTR CPropertySheet::DoModal()
         RunModalLoop(MLF_SHOWONIDLE);
         if (m_bEndDialog)
             nResult = m_nModalResult;
+        else if (m_hWnd != NULL && ::IsWindow(m_hWnd))
+            // The sheet tells whether it ended by accepting (OK, Finish, or a
+            // PSBTN_ press) or by cancelling.
+            nResult = PropSheet_GetResult(m_hWnd) > 0 ? ((m_psh.dwFlags & kWizardFlags) ? ID_WIZFINISH : IDOK)
+                                                      : IDCANCEL;
         else
             nResult = m_nCloseID != 0 ? m_nCloseID : IDCANCEL;
     }

@@ -205,21 +205,36 @@ TEST_F(Controls, SpinRangePositionBaseAndBuddy)
     EXPECT_EQ(-100, lo);
     EXPECT_EQ(100000, hi);
 
-    spin.SetPos32(-77);
-    BOOL err = TRUE;
-    EXPECT_EQ(-77, spin.GetPos32(&err));
-    EXPECT_FALSE(err);
-    spin.SetRange(0, 100);
-    spin.SetPos(33);
-    EXPECT_EQ(33, LOWORD(spin.GetPos()));
+    // Without a buddy there is no text to read the position from: the
+    // control reports an error.
+    BOOL err = FALSE;
+    spin.GetPos32(&err);
+    EXPECT_TRUE(err);
 
-    spin.SetBase(16);
-    EXPECT_EQ(16u, spin.GetBase());
     spin.SetBuddy(&buddy);
     CWnd* pBuddy = spin.GetBuddy();
     ASSERT_TRUE(pBuddy != NULL);
     EXPECT_EQ(buddy.m_hWnd, pBuddy->m_hWnd);
     EXPECT_EQ(&buddy, pBuddy);      // the permanent object
+
+    // With UDS_SETBUDDYINT the position goes to the buddy's text and is read
+    // back from it.
+    spin.SetPos32(-77);
+    CString text;
+    buddy.GetWindowText(text);
+    EXPECT_EQ(CString(_T("-77")), text);
+    err = TRUE;
+    EXPECT_EQ(-77, spin.GetPos32(&err));
+    EXPECT_FALSE(err);
+    buddy.SetWindowText(_T("42"));
+    EXPECT_EQ(42, spin.GetPos32(&err));
+    EXPECT_FALSE(err);
+    spin.SetRange(0, 100);
+    spin.SetPos(33);
+    EXPECT_EQ(33, LOWORD(spin.GetPos()));
+
+    EXPECT_EQ(10, spin.SetBase(16));
+    EXPECT_EQ(16u, spin.GetBase());
 
     UDACCEL accel[2] = {{0, 1}, {2, 5}};
     EXPECT_TRUE(spin.SetAccel(2, accel));
@@ -415,9 +430,11 @@ TEST_F(Controls, ComboAndListStrings)
     EXPECT_EQ(1, combo.FindStringExact(-1, _T("beta")));
     EXPECT_EQ(2, combo.SelectString(-1, _T("gam")));
     EXPECT_EQ(2, combo.GetCurSel());
-    EXPECT_EQ(1, combo.SetItemData(1, 1234));
+    EXPECT_NE(CB_ERR, combo.SetItemData(1, 1234));
     EXPECT_EQ(DWORD_PTR(1234), combo.GetItemData(1));
-    EXPECT_EQ(1, combo.DeleteString(0));
+    EXPECT_EQ(CB_ERR, combo.SetItemData(7, 1));
+    // DeleteString answers the number of strings left.
+    EXPECT_EQ(2, combo.DeleteString(0));
     EXPECT_EQ(2, combo.GetCount());
 
     COMBOBOXINFO cbi = {};

@@ -356,7 +356,9 @@ TEST(Dc, LinesStopBeforeTheirEnd)
     dc.SelectObject(old);
 
     vlmtest::Image img = canvas.Grab();
-    EXPECT_EQ(CRect(1, 1, 6, 2), img.BoundsOf(kRed, CRect(0, 0, 10, 2)));
+    // Row 1 holds the first line (x 1..5) and the corner pixel (6, 1), which
+    // the second line draws as its start point.
+    EXPECT_EQ(CRect(1, 1, 7, 2), img.BoundsOf(kRed, CRect(0, 0, 10, 2)));
     EXPECT_EQ(CRect(6, 1, 7, 5), img.BoundsOf(kRed, CRect(6, 0, 7, 10)));
     EXPECT_EQ(9, img.Count(CRect(0, 0, 10, 10), kRed));
 }
