@@ -1,8 +1,8 @@
 // Paint cost of the skinned buttons and static decoration against the same
 // platform controls painted by the platform, at the same size; GDI objects
 // left behind per paint. Every skinned control is measured twice: with the
-// store's device-dependent bitmaps (LoadBitmapW) and with the store switched
-// to DIB sections, whose pictures must be identical. Then the bare paint
+// skin bitmaps loaded as device-dependent bitmaps (LoadBitmapW) and as DIB
+// sections (the store's default), whose pictures must be identical. Then the bare paint
 // cycle and the nine-part blits alone from either kind of bitmap.
 //
 //   paint_bench [repeats]
@@ -282,7 +282,9 @@ int main(int argc, char** argv)
     const int npairs = sizeof(pairs) / sizeof(pairs[0]);
 
     printf("paint_bench: %d full repaints per control (median of 5 rounds), after warm-up\n", repeats);
-    printf("skin bitmaps as the store loads them (LoadBitmapW, device-dependent):\n");
+    ReleaseSkinBitmaps();
+    SetSkinBitmapsAsDibSections(false);
+    printf("skin bitmaps as device-dependent bitmaps (LoadBitmapW):\n");
     printf("%-24s %12s %12s %7s %10s %6s\n", "control", "skinned", "platform", "ratio", "gdi/paint", "hiwat");
     Result platforms[npairs];
     std::vector<DWORD> ddbPixels[npairs];
@@ -297,7 +299,7 @@ int main(int argc, char** argv)
     // (LoadImageW, LR_CREATEDIBSECTION, from the library's own module).
     ReleaseSkinBitmaps();
     SetSkinBitmapsAsDibSections(true);
-    printf("skin bitmaps as DIB sections (LoadImageW, LR_CREATEDIBSECTION):\n");
+    printf("skin bitmaps as DIB sections (LoadImageW, LR_CREATEDIBSECTION; the store's default):\n");
     int differing = 0;
     for (int i = 0; i < npairs; ++i) {
         Result skinned = TimePaints(*pairs[i].skinned, repeats);

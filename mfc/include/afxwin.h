@@ -110,6 +110,7 @@ enum AfxSig
     AfxSig_v_M,             // void (CMenu*)
     AfxSig_v_M_u_b,         // void (CMenu*, UINT, BOOL)
     AfxSig_v_u_u_M,         // void (UINT, UINT, HMENU)
+    AfxSig_l_u_u_M,         // LRESULT (UINT, UINT, CMenu*)
     AfxSig_v_i_DRAW,        // void (int, LPDRAWITEMSTRUCT)
     AfxSig_v_i_MEASURE,     // void (int, LPMEASUREITEMSTRUCT)
     AfxSig_i_i_COMPARE,     // int (int, LPCOMPAREITEMSTRUCT)
@@ -261,6 +262,7 @@ template <class F> using _AfxCmdHandler = F CCmdTarget::*;
 #define ON_WM_SETCURSOR()       _AFX_ON_WM(WM_SETCURSOR, AfxSig_b_W_u_u, BOOL(CWnd*, UINT, UINT), OnSetCursor)
 #define ON_WM_SYSCOMMAND()      _AFX_ON_WM(WM_SYSCOMMAND, AfxSig_v_u_l, void(UINT, LPARAM), OnSysCommand)
 #define ON_WM_INITMENU()        _AFX_ON_WM(WM_INITMENU, AfxSig_v_M, void(CMenu*), OnInitMenu)
+#define ON_WM_MENUCHAR()        _AFX_ON_WM(WM_MENUCHAR, AfxSig_l_u_u_M, LRESULT(UINT, UINT, CMenu*), OnMenuChar)
 #define ON_WM_INITMENUPOPUP()   _AFX_ON_WM(WM_INITMENUPOPUP, AfxSig_v_M_u_b, void(CMenu*, UINT, BOOL), OnInitMenuPopup)
 #define ON_WM_MENUSELECT()      _AFX_ON_WM(WM_MENUSELECT, AfxSig_v_u_u_M, void(UINT, UINT, HMENU), OnMenuSelect)
 #define ON_WM_CONTEXTMENU()     _AFX_ON_WM(WM_CONTEXTMENU, AfxSig_v_W_p, void(CWnd*, CPoint), OnContextMenu)
@@ -790,6 +792,7 @@ protected:
     afx_msg void OnInitMenu(CMenu*) { Default(); }
     afx_msg void OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
     afx_msg void OnMenuSelect(UINT, UINT, HMENU) { Default(); }
+    afx_msg LRESULT OnMenuChar(UINT, UINT, CMenu*) { return Default(); }
     afx_msg void OnContextMenu(CWnd*, CPoint) { Default(); }
     afx_msg void OnSettingChange(UINT, LPCTSTR) { Default(); }
     afx_msg void OnWinIniChange(LPCTSTR) { Default(); }

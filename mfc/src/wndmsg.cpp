@@ -174,6 +174,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_v_u_u_M:
         (this->*WndHandler<void (CWnd::*)(UINT, UINT, HMENU)>(pfn))(LOWORD(wParam), HIWORD(wParam), (HMENU)lParam);
         break;
+    case AfxSig_l_u_u_M:
+        lResult = (this->*WndHandler<LRESULT (CWnd::*)(UINT, UINT, CMenu*)>(pfn))(LOWORD(wParam), HIWORD(wParam),
+                                                                                 CMenu::FromHandle((HMENU)lParam));
+        break;
     case AfxSig_v_i_DRAW:
         (this->*WndHandler<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(pfn))((int)wParam, (LPDRAWITEMSTRUCT)lParam);
         lResult = TRUE;

@@ -3,7 +3,8 @@
 //   GetSkinBitmap            the bitmap object of a skin identifier, loaded from
 //                            this library's resources on the first request
 //   ReleaseSkinBitmaps       deletes every stored bitmap (library detach)
-//   SetSkinBitmapsAsDibSections  bench and test hook: load as DIB sections
+//   SetSkinBitmapsAsDibSections  bench and test hook: DIB sections (the
+//                            default) or device-dependent bitmaps
 //   Set/GetLibraryModuleHandle   the library's own module
 //   Set/GetSavedResourceHandle   a caller's resource module kept while the
 //                                library's own module is the current one
@@ -18,10 +19,11 @@
 AFX_EXT_API CBitmap* GetSkinBitmap(unsigned int id);
 AFX_EXT_API void ReleaseSkinBitmaps();
 
-// Test and benchmark hook: bitmaps loaded from now on become DIB sections
-// (LoadImageW with LR_CREATEDIBSECTION) instead of the default
-// device-dependent bitmaps of LoadBitmapW. Call ReleaseSkinBitmaps() first to
-// reload the ones already stored. Not for hosts: the default never changes.
+// Test and benchmark hook. Skin bitmaps are loaded as DIB sections
+// (LoadImageW with LR_CREATEDIBSECTION, the default) or, after a call with
+// false, as the device-dependent bitmaps of LoadBitmapW; the pictures are the
+// same. Call ReleaseSkinBitmaps() first to reload the ones already stored.
+// Not for hosts.
 AFX_EXT_API void SetSkinBitmapsAsDibSections(bool dibSections);
 
 AFX_EXT_API void SetLibraryModuleHandle(HINSTANCE hModule);

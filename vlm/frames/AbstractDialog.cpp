@@ -114,6 +114,7 @@ BEGIN_MESSAGE_MAP(AbstractDialog, CDialog)
     ON_WM_NCHITTEST()
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
+    ON_WM_MENUCHAR()
     ON_WM_HELPINFO()
     ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
     ON_MESSAGE(WM_CHANGEUISTATE, OnChangeUIState)
@@ -639,6 +640,39 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
         lpMeasureItemStruct->itemHeight = (UINT)Larger(rect.Height(), ::GetSystemMetrics(SM_CYSMICON));
     }
     CWnd::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+}
+
+LRESULT AbstractDialog::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
+{
+    CMenu* pBar = GetMenu();
+    if (pBar != NULL && pMenu != NULL && pMenu->GetSafeHmenu() != NULL && !(nFlags & MF_SYSMENU)) {
+        const WCHAR wanted = (WCHAR)(UINT_PTR)::CharUpperW((LPWSTR)(UINT_PTR)(WCHAR)nChar);
+        int count = (int)pMenu->GetMenuItemCount();
+        for (int p = 0; p < count; ++p) {
+            MENUITEMINFOW info;
+            memset(&info, 0, sizeof(info));
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE | MIIM_DATA;
+            if (!::GetMenuItemInfoW(pMenu->GetSafeHmenu(), (UINT)p, TRUE, &info) || !(info.fType & MFT_OWNERDRAW))
+                continue;
+            CString text;
+            getMenuItemString(pBar, (UINT)info.dwItemData, text);
+            // The mnemonic is the character after a single ampersand.
+            for (int i = 0; i + 1 < text.GetLength(); ++i) {
+                if (text[i] != L'&')
+                    continue;
+                WCHAR c = text[i + 1];
+                if (c == L'&') {
+                    ++i;
+                    continue;
+                }
+                if ((WCHAR)(UINT_PTR)::CharUpperW((LPWSTR)(UINT_PTR)c) == wanted)
+                    return MAKELRESULT(p, MNC_EXECUTE);
+                break;
+            }
+        }
+    }
+    return CDialog::OnMenuChar(nChar, nFlags, pMenu);
 }
 
 void AbstractDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)

@@ -78,6 +78,9 @@ protected:
     afx_msg UINT OnNcHitTest(CPoint point);
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    // Keyboard mnemonics of the owner-drawn menu-bar items (the platform
+    // cannot read them from the item text any more).
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeUIState(WPARAM wParam, LPARAM lParam);

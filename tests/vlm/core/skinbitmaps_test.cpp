@@ -56,6 +56,35 @@ TEST(SkinBitmapsTest, SameObjectEveryTimeLoadedOnce)
     EXPECT_EQ(SizeOf((HBITMAP)hFirst), SizeOf((HBITMAP)high->GetSafeHandle()));
 }
 
+// Stored as 24-bit DIB sections by default; either kind gives the same pixels.
+TEST(SkinBitmapsTest, DibSectionsByDefaultWithTheSamePixels)
+{
+    const unsigned int id = 13068;  // a push-button frame corner
+    ReleaseSkinBitmaps();
+    CBitmap* dib = GetSkinBitmap(id);
+    ASSERT_TRUE(dib != NULL && dib->GetSafeHandle() != NULL);
+    DIBSECTION section = {};
+    ASSERT_EQ((int)sizeof(section), ::GetObjectW(dib->GetSafeHandle(), sizeof(section), &section));
+    EXPECT_EQ(24, section.dsBm.bmBitsPixel);
+    vlmtest::Image dibPixels = vlmtest::GrabBitmap((HBITMAP)dib->GetSafeHandle());
+
+    ReleaseSkinBitmaps();
+    SetSkinBitmapsAsDibSections(false);
+    CBitmap* ddb = GetSkinBitmap(id);
+    SetSkinBitmapsAsDibSections(true);
+    ASSERT_TRUE(ddb != NULL && ddb->GetSafeHandle() != NULL);
+    DIBSECTION none = {};
+    EXPECT_NE((int)sizeof(none), ::GetObjectW(ddb->GetSafeHandle(), sizeof(none), &none));
+    vlmtest::Image ddbPixels = vlmtest::GrabBitmap((HBITMAP)ddb->GetSafeHandle());
+    ReleaseSkinBitmaps();
+
+    ASSERT_EQ(dibPixels.Width(), ddbPixels.Width());
+    ASSERT_EQ(dibPixels.Height(), ddbPixels.Height());
+    for (int y = 0; y < dibPixels.Height(); ++y)
+        for (int x = 0; x < dibPixels.Width(); ++x)
+            ASSERT_EQ(dibPixels.At(x, y), ddbPixels.At(x, y)) << x << "," << y;
+}
+
 TEST(SkinBitmapsTest, HostBitmapOfTheSameNumberNeverWins)
 {
     HINSTANCE hHost = ::GetModuleHandleW(NULL);

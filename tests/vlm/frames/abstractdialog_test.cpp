@@ -626,6 +626,30 @@ TEST(DialogMenu, ItemDataEncodesPathAndFlagsSurvive)
     EXPECT_EQ(more, ItemAt(file, 3).sub);
 }
 
+// The mnemonics of owner-drawn items still work: WM_MENUCHAR names the item
+// whose text has the character after its ampersand, in either case.
+TEST(DialogMenu, MnemonicsFindTheirItems)
+{
+    CursorAway away;
+    TestDialog dlg(IDD_WITH_MENU);
+    ASSERT_TRUE(dlg.Open());
+    HMENU bar = ::GetMenu(dlg.m_hWnd);
+    HMENU file = ::GetSubMenu(bar, 0), edit = ::GetSubMenu(bar, 1);
+    struct Case { HMENU menu; wchar_t key; LRESULT expected; } cases[] = {
+        { bar, L'f', MAKELRESULT(0, MNC_EXECUTE) },
+        { bar, L'E', MAKELRESULT(1, MNC_EXECUTE) },
+        { file, L'c', MAKELRESULT(2, MNC_EXECUTE) },
+        { file, L'M', MAKELRESULT(3, MNC_EXECUTE) },
+        { edit, L't', MAKELRESULT(0, MNC_EXECUTE) },
+        { edit, L'u', 0 },  // not a mnemonic: the platform's answer, MNC_IGNORE
+        { bar, L'q', 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (char)c.key);
+        EXPECT_EQ(c.expected, ::SendMessageW(dlg.m_hWnd, WM_MENUCHAR, MAKEWPARAM(c.key, MF_POPUP), (LPARAM)c.menu));
+    }
+}
+
 // Measured sizes: separators 0 x 7; bar items centred, without the icon
 // width; drop-down items with it; nothing lower than a small icon.
 TEST(DialogMenu, MeasuredItemSizes)
