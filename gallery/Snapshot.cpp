@@ -124,7 +124,7 @@ bool SaveSkinSheetPng(const CString& path)
         return false;
     }
     CBitmap* pOldCanvas = dc.SelectObject(&canvas);
-    dc.FillSolidRect(&sheet, RGB(255, 0, 255));
+    dc.FillSolidRect(&sheet, RGB(215, 221, 224));
     CFont font;
     font.CreatePointFont(70, L"Tahoma", &dc);
     CFont* pOldFont = dc.SelectObject(&font);
