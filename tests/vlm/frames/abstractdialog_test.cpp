@@ -300,6 +300,15 @@ TEST(DialogFrame, EffectiveActivation)
     ::SendMessageW(hwnd, WM_NCACTIVATE, TRUE, 0);
     EXPECT_TRUE(dlg.Hook().IsActive());
     EXPECT_TRUE(dlg.painter.Last("nonclient")->active);
+
+    // The active window framed inactive (an activation without its
+    // WM_NCACTIVATE(TRUE)): WM_ACTIVATE puts the active frame back.
+    ASSERT_EQ(hwnd, ::GetActiveWindow());
+    ::SendMessageW(hwnd, WM_NCACTIVATE, FALSE, 0);
+    ASSERT_FALSE(dlg.Hook().IsActive());
+    ::SendMessageW(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_TRUE(dlg.Hook().IsActive());
+    EXPECT_TRUE(dlg.painter.Last("nonclient")->active);
 }
 
 // A press and release on each caption button posts its command once; a
