@@ -14,36 +14,13 @@
 
 #include <vector>
 
+#include "BenchSupport.h"
+
 namespace {
 
-double Now()
-{
-    static LARGE_INTEGER freq = { 0 };
-    if (freq.QuadPart == 0)
-        ::QueryPerformanceFrequency(&freq);
-    LARGE_INTEGER t;
-    ::QueryPerformanceCounter(&t);
-    return double(t.QuadPart) / double(freq.QuadPart);
-}
-
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
-
-// Live GDI objects of the process (see paint_bench).
-long LiveGdiObjects()
-{
-    long n = 0;
-    for (ULONG_PTR i = 1; i < 0x10000; ++i)
-        if (::GetObjectType((HGDIOBJ)i) != 0)
-            ++n;
-    return n;
-}
+using bench::Now;
+using bench::Pump;
+using bench::LiveGdiObjects;
 
 // An in-memory dialog template without controls: a caption with close,
 // minimize and maximize buttons, a sizing frame, the given title.
