@@ -158,6 +158,17 @@ Image GrabBitmap(HBITMAP hbm)
     return img;
 }
 
+Canvas::Canvas(int cx, int cy, COLORREF fill) : m_rect(0, 0, cx, cy)
+{
+    CClientDC screen(NULL);
+    m_dc.CreateCompatibleDC(&screen);
+    m_bitmap.CreateCompatibleBitmap(&screen, cx, cy);
+    m_old = m_dc.SelectObject(&m_bitmap);
+    m_dc.FillSolidRect(&m_rect, fill);
+}
+
+Canvas::~Canvas() { m_dc.SelectObject(m_old); }
+
 void PumpMessages(int rounds)
 {
     for (int i = 0; i < rounds; ++i) {

@@ -1,7 +1,7 @@
 // Test support shared by every test program: pixels grabbed from real
 // windows, message pumping, and a recorder of message sequences.
 #pragma once
-#include <windows.h>
+#include <afxwin.h>
 #include <string>
 #include <vector>
 
@@ -51,6 +51,23 @@ Image GrabWindow(HWND hwnd);
 Image GrabClient(HWND hwnd);
 // Pixels of a bitmap (selected into a memory DC of its own).
 Image GrabBitmap(HBITMAP hbm);
+
+// A memory DC with a screen-compatible bitmap selected, cleared to a colour
+// (white unless told otherwise).
+class Canvas {
+public:
+    Canvas(int cx, int cy, COLORREF fill = RGB(255, 255, 255));
+    ~Canvas();
+
+    CDC& dc() { return m_dc; }
+    Image Grab() { return GrabDC(m_dc.m_hDC, m_rect); }
+
+private:
+    CRect m_rect;
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_old;
+};
 
 // Dispatches every queued message of the thread (sent and posted), then
 // repeats until the queue stays empty; with paint true, also updates windows.

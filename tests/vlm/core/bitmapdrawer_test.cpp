@@ -13,28 +13,7 @@ namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 
-// A memory DC with a screen-compatible bitmap selected, cleared to white.
-class Canvas {
-public:
-    Canvas(int cx, int cy) : m_rect(0, 0, cx, cy)
-    {
-        CClientDC screen(NULL);
-        m_dc.CreateCompatibleDC(&screen);
-        m_bitmap.CreateCompatibleBitmap(&screen, cx, cy);
-        m_old = m_dc.SelectObject(&m_bitmap);
-        m_dc.FillSolidRect(&m_rect, kWhite);
-    }
-    ~Canvas() { m_dc.SelectObject(m_old); }
-
-    CDC& dc() { return m_dc; }
-    vlmtest::Image Grab() { return vlmtest::GrabDC(m_dc.m_hDC, m_rect); }
-
-private:
-    CRect m_rect;
-    CDC m_dc;
-    CBitmap m_bitmap;
-    CBitmap* m_old;
-};
+using vlmtest::Canvas;
 
 // A bitmap of one colour.
 void MakeSolid(CBitmap& bitmap, int cx, int cy, COLORREF colour)
