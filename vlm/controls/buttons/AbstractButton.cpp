@@ -66,7 +66,10 @@ void AbstractButton::SetPainter(AbstractButtonPainter* painter)
 
 void AbstractButton::invalidate()
 {
-    InvalidateRect(NULL, TRUE);
+    // Default processing may have let the parent destroy the button; a null
+    // window handle would invalidate every window on the screen.
+    if (::IsWindow(m_hWnd))
+        InvalidateRect(NULL, TRUE);
 }
 
 void AbstractButton::PreSubclassWindow()

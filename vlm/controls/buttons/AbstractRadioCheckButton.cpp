@@ -284,9 +284,13 @@ void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, RECT& t)
 void AbstractRadioCheckButton::getFocusRect(CDC& dc, const RECT& c, RECT& f)
 {
     int symbolSpace = m_symbolWidth + 2 * m_symbolMargin;
+    // The right edge of the caption's area: the client edge, or the symbol's
+    // space when the symbol stands at the right.
+    int textRight = c.right;
     if (GetStyle() & BS_LEFTTEXT) {
         f.right -= symbolSpace;
         f.left += 4;  // where getTextRect puts the caption
+        textRight -= symbolSpace;
     } else {
         f.left += symbolSpace;
     }
@@ -302,8 +306,8 @@ void AbstractRadioCheckButton::getFocusRect(CDC& dc, const RECT& c, RECT& f)
         ::GetTextExtentPoint32W(dc.GetSafeHdc(), text, text.GetLength(), &extent);
         if (f.bottom - f.top > extent.cy)
             f.top = f.bottom - extent.cy;
-        if (f.right > c.right)
-            f.right = c.right;
+        if (f.right > textRight)
+            f.right = textRight;
     } else if (format & DT_VCENTER) {
         int e = ((f.bottom - f.top) - (c.bottom - c.top)) / 2;
         ::OffsetRect(&f, 0, -e);
@@ -318,9 +322,9 @@ void AbstractRadioCheckButton::getFocusRect(CDC& dc, const RECT& c, RECT& f)
         f.bottom = c.bottom;
     }
     if (format & DT_CENTER)
-        ::OffsetRect(&f, (c.right - f.right) / 2, 0);
+        ::OffsetRect(&f, (textRight - f.right) / 2, 0);
     else if (format & DT_RIGHT)
-        ::OffsetRect(&f, c.right - f.right, 0);
+        ::OffsetRect(&f, textRight - f.right, 0);
 
     ::InflateRect(&f, 2, 2);
     f.left = std::max(f.left, c.left);

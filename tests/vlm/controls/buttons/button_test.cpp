@@ -289,6 +289,14 @@ TEST(PushButton, NoPlatformFaceBetweenMessageAndRepaint)
         { "release", [&] { f.button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5)); } },
         { "text", [&] { f.button.SetWindowText(L"Changed"); } },
         { "ui state", [&] { f.button.SendMessage(WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)); } },
+        { "space down", [&] { f.button.SetFocus(); f.button.SendMessage(WM_KEYDOWN, VK_SPACE, 0x00390001); } },
+        { "space up", [&] { f.button.SendMessage(WM_KEYUP, VK_SPACE, 0xC0390001); } },
+        { "press again", [&] { f.button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)); } },
+        { "drag out", [&] { f.button.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 5)); } },
+        { "drag in", [&] { f.button.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, 5)); } },
+        { "release again", [&] { f.button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5)); } },
+        { "double click", [&] { f.button.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5)); } },
+        { "release double", [&] { f.button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5)); } },
     };
     for (auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -385,6 +393,20 @@ TEST(PushButton, BindsDialogItems)
     dlg.DestroyWindow();
 }
 
+// VellumButton2 has run-time class information of its own (no dynamic
+// creation); VellumButton reports the platform button's.
+TEST(PushButton, RunTimeClasses)
+{
+    VellumButton2 light;
+    CRuntimeClass* rc = light.GetRuntimeClass();
+    EXPECT_EQ(rc, RUNTIME_CLASS(VellumButton2));
+    EXPECT_STREQ("VellumButton2", rc->m_lpszClassName);
+    EXPECT_TRUE(rc->m_pfnCreateObject == NULL);
+    EXPECT_TRUE(light.IsKindOf(RUNTIME_CLASS(CButton)));
+    VellumButton plain;
+    EXPECT_EQ(RUNTIME_CLASS(CButton), plain.GetRuntimeClass());
+}
+
 TEST(PushButton, SurvivesBadInput)
 {
     ControlHost host;
@@ -406,6 +428,26 @@ TEST(PushButton, SurvivesBadInput)
     doomed.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     doomed.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(NULL, doomed.GetSafeHwnd());
+    vlmtest::PumpMessages();
+}
+
+// A button destroyed by its parent while it takes the focus (BN_SETFOCUS)
+// leaves every other window alone: no repaint of the whole screen.
+TEST(PushButton, DestroyedWhileTakingFocusInvalidatesNothingElse)
+{
+    ControlHost host;
+    VellumButton doomed;
+    doomed.Create(L"x", WS_CHILD | WS_VISIBLE | BS_NOTIFY, CRect(0, 30, 60, 50), &host, 3);
+    HWND bystander = vlmtest::CreateTestWindow(100, 80, WS_POPUP | WS_VISIBLE);
+    ::SetWindowPos(bystander, HWND_TOP, 250, 200, 100, 80, SWP_NOACTIVATE);
+    vlmtest::PumpMessages();
+    ::UpdateWindow(bystander);
+    ASSERT_FALSE(::GetUpdateRect(bystander, NULL, FALSE));
+    host.onCommand = [&](UINT id, UINT code) { if (id == 3 && code == BN_SETFOCUS) doomed.DestroyWindow(); };
+    doomed.SetFocus();
+    EXPECT_EQ(NULL, doomed.GetSafeHwnd());
+    EXPECT_FALSE(::GetUpdateRect(bystander, NULL, FALSE));
+    ::DestroyWindow(bystander);
     vlmtest::PumpMessages();
 }
 

@@ -312,6 +312,69 @@ TEST(RadioButtonLook, SymbolsAndDisabledCaption)
     EXPECT_EQ(20, r.Painted().BoundsOf(FOCUS).left);
 }
 
+// The focus outline surrounds the caption wherever the alignment puts it,
+// and with the symbol at the right (BS_LEFTTEXT) it stays clear of it.
+TEST(RadioButtonLook, FocusOutlineSurroundsTheCaption)
+{
+    for (DWORD side : { (DWORD)0, (DWORD)BS_LEFTTEXT }) {
+        for (DWORD align : { (DWORD)0, (DWORD)BS_CENTER, (DWORD)BS_RIGHT }) {
+            SCOPED_TRACE(testing::Message() << std::hex << "style " << (side | align));
+            Rendered<VellumRadioButton> r(BS_AUTORADIOBUTTON | side | align, 0, L"Caption");
+            r.control.SetFocus();
+            Image img = r.Painted();
+            // The caption between the symbol's space and the client edge.
+            CRect area = side ? R(0, 0, 96, 20) : R(24, 0, 120, 20);
+            CRect text = img.BoundsOf(BLACK, area);
+            ASSERT_FALSE(text.IsRectEmpty());
+            CRect outline = img.BoundsOf(FOCUS);
+            ASSERT_FALSE(outline.IsRectEmpty());
+            EXPECT_LT(outline.left, text.left);
+            EXPECT_GT(outline.right, text.right);
+            EXPECT_LT(outline.top, text.top);
+            EXPECT_GT(outline.bottom, text.bottom);
+            if (side)
+                EXPECT_LE(outline.right, 102);  // the symbol is at (102, 4, 114, 16)
+            else
+                EXPECT_GE(outline.left, 18);    // the symbol is at (6, 4, 18, 16)
+        }
+    }
+}
+
+// Caption colours of both painters for every state code, and for codes no
+// button produces: the caption's cells are filled (opaque mode) with the cell
+// colour, and the DC's colours come back.
+TEST(RadioCheckLook, CaptionColoursByStateCode)
+{
+    VellumCheckBoxPainter box;
+    VellumRadioButtonPainter radio;
+    CFont font;
+    font.CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    for (UINT code = 0; code < 16; ++code) {
+        bool disabled = code == 2 || code == 6 || code == 10;
+        bool highlighted = code < 12 && code % 2 == 1;
+        COLORREF text = disabled ? DISABLED_TEXT : BLACK;
+        COLORREF cells = highlighted ? HOT_CELLS : FACE;
+        for (AbstractRadioCheckPainter* painter : { (AbstractRadioCheckPainter*)&box, (AbstractRadioCheckPainter*)&radio }) {
+            SCOPED_TRACE(testing::Message() << "code " << code << (painter == &box ? " box" : " radio"));
+            vlmtest::Canvas canvas(60, 20);
+            CDC& dc = canvas.dc();
+            CFont* old = dc.SelectObject(&font);
+            dc.SetTextColor(RGB(1, 2, 3));
+            dc.SetBkColor(RGB(4, 5, 6));
+            painter->DrawTextW(dc, CRect(0, 0, 60, 20), L"Xy", DT_LEFT | DT_TOP | DT_SINGLELINE, code);
+            EXPECT_EQ(RGB(1, 2, 3), dc.GetTextColor());
+            EXPECT_EQ(RGB(4, 5, 6), dc.GetBkColor());
+            dc.SelectObject(old);
+            Image img = canvas.Grab();
+            CRect all(0, 0, 60, 20);
+            EXPECT_GT(img.Count(all, text), 5);
+            EXPECT_GT(img.Count(all, cells), 20);
+            EXPECT_EQ(60 * 20, img.Count(all, text) + img.Count(all, cells) + img.Count(all, RGB(255, 255, 255)));
+        }
+    }
+}
+
 TEST(RadioCheck, CreateGivesTheParentsFont)
 {
     ControlHost host;
@@ -352,6 +415,14 @@ TEST(RadioCheck, NoPlatformDrawingBetweenMessageAndRepaint)
         { "press", [&] { r.control.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 10)); } },
         { "click", [&] { r.control.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(30, 10)); } },
         { "ui state", [&] { r.control.SendMessage(WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)); } },
+        { "space down", [&] { r.control.SetFocus(); r.control.SendMessage(WM_KEYDOWN, VK_SPACE, 0x00390001); } },
+        { "space up", [&] { r.control.SendMessage(WM_KEYUP, VK_SPACE, 0xC0390001); } },
+        { "press again", [&] { r.control.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 10)); } },
+        { "drag out", [&] { r.control.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(300, 10)); } },
+        { "drag in", [&] { r.control.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 10)); } },
+        { "release again", [&] { r.control.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(30, 10)); } },
+        { "double click", [&] { r.control.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(30, 10)); } },
+        { "release double", [&] { r.control.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(30, 10)); } },
     };
     for (auto& step : steps) {
         SCOPED_TRACE(step.name);
