@@ -106,6 +106,7 @@ BOOL MessageBoxDialog::OnInitDialog()
         wchar_t path[MAX_PATH] = L"";
         wchar_t name[_MAX_FNAME] = L"";
         ::GetModuleFileNameW(NULL, path, MAX_PATH);
+        path[MAX_PATH - 1] = L'\0';   // a truncated name may come unterminated
         _wsplitpath(path, NULL, NULL, name, NULL);
         title = name;
     }
@@ -138,6 +139,11 @@ void MessageBoxDialog::setIcon()
 
 void MessageBoxDialog::setText()
 {
+    // The message is shown as it is measured: an ampersand is itself, not a
+    // mnemonic prefix.
+    CWnd* text = GetDlgItem(IDC_VLM_MSGBOX_TEXT);
+    if (text != NULL)
+        text->ModifyStyle(0, SS_NOPREFIX);
     SetDlgItemText(IDC_VLM_MSGBOX_TEXT, m_message);
 }
 

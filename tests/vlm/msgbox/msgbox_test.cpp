@@ -363,6 +363,14 @@ TEST(MsgBox, TextIsMeasuredAndTheButtonRowCentredUnderALongLine)
     CSize second = LineExtent(s.font, L"Second & longer line");
     EXPECT_EQ(CRect(71, 25, 71 + second.cx, 25 + 2 * second.cy), s.text);
     EXPECT_EQ(s.text.bottom + 14, s.button[0].top);
+
+    // ... and shown as measured: the ink of the line reaches the end of the
+    // measured place (an ampersand taken as a mnemonic prefix would be
+    // dropped and the ink would end a character short).
+    Show(L"Salt & pepper", MB_OK, {ENTER}, &s);
+    ASSERT_TRUE(s.seen);
+    CRect ink = s.pixels.BoundsNot(CLIENT_GREY, s.text);
+    EXPECT_GE(ink.right, s.text.right - 2) << "ink ends at " << ink.right << ", the text at " << s.text.right;
 }
 
 // Each icon bit pattern shows its skin bitmap at 15, 15 in 32 x 32; without
