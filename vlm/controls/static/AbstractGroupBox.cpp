@@ -46,6 +46,8 @@ LRESULT AbstractGroupBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
     case WM_UPDATEUISTATE:
     case BM_SETSTATE:
     case BM_SETCHECK: {

@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(AbstractStatic, CStatic)
     ON_WM_ERASEBKGND()
     ON_WM_ENABLE()
     ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 AbstractStatic::AbstractStatic()
@@ -108,16 +109,33 @@ void AbstractStatic::OnEnable(BOOL)
         HiddenScope hidden(*this);
         Default();
     }
-    InvalidateRect(NULL, TRUE);
+    // The default processing may have destroyed the window; a NULL handle
+    // would invalidate every window on the screen.
+    if (::IsWindow(m_hWnd))
+        InvalidateRect(NULL, TRUE);
 }
 
 LRESULT AbstractStatic::OnSetText(WPARAM, LPARAM)
 {
+    // The platform would draw the new text itself at once; keep it off the
+    // screen and repaint through OnPaint instead.
     LRESULT result;
     {
         HiddenScope hidden(*this);
         result = Default();
     }
-    InvalidateRect(NULL, TRUE);
+    if (::IsWindow(m_hWnd))
+        InvalidateRect(NULL, TRUE);
     return result;
+}
+
+void AbstractStatic::OnSysColorChange()
+{
+    // The platform redraws its own static with the new colours at once.
+    {
+        HiddenScope hidden(*this);
+        Default();
+    }
+    if (::IsWindow(m_hWnd))
+        InvalidateRect(NULL, TRUE);
 }

@@ -35,6 +35,7 @@ protected:
     virtual CFont* getFont();
 
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSysColorChange();
 
     DECLARE_MESSAGE_MAP()
 

@@ -153,6 +153,9 @@ TEST(GroupBox, NoPlatformDrawingBetweenMessageAndRepaint)
         { "enable", [&] { f.box.EnableWindow(TRUE); } },
         { "ui state", [&] { f.box.SendMessage(WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)); } },
         { "state", [&] { f.box.SendMessage(BM_SETSTATE, 1); } },
+        { "focus", [&] { f.box.SetFocus(); } },
+        { "kill focus", [&] { f.host.SetFocus(); } },
+        { "text", [&] { f.box.SetWindowText(L"Other"); } },
     };
     for (auto& step : steps) {
         SCOPED_TRACE(step.name);

@@ -37,6 +37,19 @@ struct Fixture {
     Image Painted() { return GrabPainted(text); }
 };
 
+// A window procedure under the control's that destroys the window when it
+// gets one chosen message.
+WNDPROC g_staticProc = NULL;
+UINT g_destroyOn = 0;
+LRESULT CALLBACK DestroyingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == g_destroyOn && g_destroyOn != 0) {
+        ::DestroyWindow(hwnd);
+        return 0;
+    }
+    return ::CallWindowProcW(g_staticProc, hwnd, message, wParam, lParam);
+}
+
 }  // namespace
 
 TEST(StaticText, FormatFromStyles)
@@ -133,6 +146,7 @@ TEST(StaticText, NoPlatformDrawingBetweenMessageAndRepaint)
         { "disable", [&] { f.text.EnableWindow(FALSE); } },
         { "enable", [&] { f.text.EnableWindow(TRUE); } },
         { "text", [&] { f.text.SetWindowText(L"Another text"); } },
+        { "system colours", [&] { f.text.SendMessage(WM_SYSCOLORCHANGE); } },
     };
     for (auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -159,4 +173,38 @@ TEST(StaticText, SurvivesBadInputAndDoesNotLeak)
     for (int i = 0; i < 2000; ++i)
         f.text.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_LE(probe.Growth(), 2);
+}
+
+TEST(StaticText, DestroyedDuringDefaultProcessing)
+{
+    // Nothing outside the control's own place may be repainted afterwards.
+    struct Case { const char* name; UINT message; std::function<void(CWnd&)> send; } cases[] = {
+        { "enable", WM_ENABLE, [](CWnd& w) { w.EnableWindow(FALSE); } },
+        { "text", WM_SETTEXT, [](CWnd& w) { w.SetWindowText(L"gone"); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControlHost host;
+        HWND hwnd = ::CreateWindowExW(0, L"STATIC", L"x", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, host.m_hWnd,
+                                      (HMENU)1, AfxGetInstanceHandle(), NULL);
+        ASSERT_TRUE(hwnd != NULL);
+        g_staticProc = (WNDPROC)::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, (LONG_PTR)DestroyingProc);
+        VellumStatic text;
+        ASSERT_TRUE(text.SubclassWindow(hwnd));
+        host.UpdateWindow();
+        vlmtest::PumpMessages();
+        host.ValidateRect(NULL);
+
+        g_destroyOn = c.message;
+        c.send(text);
+        g_destroyOn = 0;
+
+        EXPECT_FALSE(::IsWindow(hwnd));
+        CRect dirty(0, 0, 0, 0);
+        ::GetUpdateRect(host.m_hWnd, &dirty, FALSE);
+        CRect place(0, 0, 50, 20), inside;
+        inside.IntersectRect(&dirty, &place);
+        EXPECT_TRUE(dirty.IsRectEmpty() || inside == dirty)
+            << dirty.left << "," << dirty.top << "," << dirty.right << "," << dirty.bottom;
+    }
 }
