@@ -137,7 +137,11 @@ void CGalleryDlg::OnHelpAbout()
 // The drop-down snapshot runs inside the menu's own modal loop, which
 // dispatches this timer: first a key press selects an item of the open
 // drop-down, then the screen is read and the menu closed.
+#if _MFC_VER >= 0x0800
+void CGalleryDlg::OnTimer(UINT_PTR nIDEvent)
+#else
 void CGalleryDlg::OnTimer(UINT nIDEvent)
+#endif
 {
     if (nIDEvent != MENU_SHOT_TIMER) {
         VellumDialog::OnTimer(nIDEvent);

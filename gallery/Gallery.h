@@ -37,7 +37,11 @@ public:
 protected:
     virtual BOOL OnInitDialog();
     afx_msg void OnDestroy();
+#if _MFC_VER >= 0x0800
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+#else
     afx_msg void OnTimer(UINT nIDEvent);
+#endif
     afx_msg void OnFileExit();
     afx_msg void OnViewGrid();
     afx_msg void OnViewMode(UINT nID);

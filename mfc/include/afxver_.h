@@ -6,6 +6,7 @@
 //   AFX_EXT_API         defined, imported otherwise)
 //   AFX_EXT_DATA
 //   AFXAPI, AFX_CDECL, AFX_NOVTABLE, AFX_INLINE, afx_msg
+//   _MFC_VER            the version of the class library the layer follows
 #pragma once
 
 #ifndef _AFX_VER_H_
@@ -13,6 +14,12 @@
 
 #ifndef UNICODE
 #error The class layer is built for Unicode only: define UNICODE and _UNICODE.
+#endif
+
+// The class library version whose interface the layer follows (7.1: UINT OnNcHitTest, void OnTimer(UINT)).
+// Code that serves several versions tests it (#if _MFC_VER >= 0x0800 ...).
+#ifndef _MFC_VER
+#define _MFC_VER 0x0710
 #endif
 
 #define AFX_CLASS_EXPORT __declspec(dllexport)

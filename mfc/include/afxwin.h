@@ -539,7 +539,8 @@ public:
     virtual BOOL DestroyWindow();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = 0);
+    enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
+    virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
 
     // Message dispatch
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -287,7 +287,7 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
 void CWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType)
 {
     DWORD dwExStyle = GetExStyle();
-    if (nAdjustType == 0)
+    if (nAdjustType == adjustBorder)
         dwExStyle &= ~WS_EX_CLIENTEDGE;
     ::AdjustWindowRectEx(lpClientRect, GetStyle(), FALSE, dwExStyle);
 }

@@ -1,6 +1,7 @@
 #include "frames/AbstractDialog.h"
 
 #include <afxpriv.h>
+#include <afxstat_.h>
 #include <string.h>
 
 #include "core/DrawHelpers.h"
@@ -419,7 +420,11 @@ BOOL AbstractDialog::OnNcActivate(BOOL)
     return (BOOL)Default();
 }
 
+#if _MFC_VER >= 0x0800
+LRESULT AbstractDialog::OnNcHitTest(CPoint point)
+#else
 UINT AbstractDialog::OnNcHitTest(CPoint point)
+#endif
 {
     CRect window;
     GetWindowRect(&window);
@@ -565,7 +570,7 @@ void AbstractDialog::getMenuBarItemRect(HWND hWnd, HMENU hMenu, const RECT& wind
 
 void AbstractDialog::drawMenuBar(CDC& dc)
 {
-    if (GetSafeHwnd() == NULL)
+    if (m_painter == NULL || GetSafeHwnd() == NULL)
         return;
     HMENU hMenu = ::GetMenu(m_hWnd);
     if (hMenu == NULL || !::IsMenu(hMenu))
@@ -592,6 +597,10 @@ void AbstractDialog::drawMenuBar(CDC& dc)
             CString text;
             pMenu->GetMenuString((UINT)i, text, MF_BYPOSITION);
             UINT state = pMenu->GetMenuState((UINT)i, MF_BYPOSITION);
+            // For an item that opens a drop-down the high byte is the number
+            // of items in it, not flags (128 items would read as MF_MOUSESELECT).
+            if (state != (UINT)-1 && (state & MF_POPUP) != 0)
+                state &= 0xFF;
             m_painter->DrawTopMenuBarText(dc, item, text, state, active);
         }
     }
@@ -600,10 +609,16 @@ void AbstractDialog::drawMenuBar(CDC& dc)
 
 void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
+    if (lpMeasureItemStruct == NULL)
+        return;
     // Items of popup menus the host shows itself (menu objects of their own)
-    // go straight to the default handling when there is no menu bar.
+    // go straight to the default handling: when there is no menu bar, or
+    // while such a menu is tracked from this dialog.
     CMenu* pMenu = GetMenu();
-    if (lpMeasureItemStruct != NULL && lpMeasureItemStruct->CtlType == ODT_MENU && pMenu != NULL) {
+    _AFX_THREAD_STATE* pState = AfxGetThreadState();
+    bool hostPopup = pState != NULL && pState->m_hTrackingWindow == m_hWnd
+                     && CMenu::FromHandlePermanent(pState->m_hTrackingMenu) != NULL;
+    if (lpMeasureItemStruct->CtlType == ODT_MENU && pMenu != NULL && !hostPopup) {
         UINT itemData = (UINT)lpMeasureItemStruct->itemData;
         CString text;
         getMenuItemString(pMenu, itemData, text);
@@ -645,7 +660,10 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
 LRESULT AbstractDialog::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
 {
     CMenu* pBar = GetMenu();
-    if (pBar != NULL && pMenu != NULL && pMenu->GetSafeHmenu() != NULL && !(nFlags & MF_SYSMENU)) {
+    // A menu with an object of its own (a popup menu of the host) is not one
+    // of the bar's: its item data are not paths.
+    if (pBar != NULL && pMenu != NULL && pMenu->GetSafeHmenu() != NULL && !(nFlags & MF_SYSMENU)
+        && CMenu::FromHandlePermanent(pMenu->GetSafeHmenu()) == NULL) {
         const WCHAR wanted = (WCHAR)(UINT_PTR)::CharUpperW((LPWSTR)(UINT_PTR)(WCHAR)nChar);
         int count = (int)pMenu->GetMenuItemCount();
         for (int p = 0; p < count; ++p) {
@@ -677,10 +695,15 @@ LRESULT AbstractDialog::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
 
 void AbstractDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
+    if (lpDrawItemStruct == NULL)
+        return;
     CMenu* pMenu = GetMenu();
     // A menu with an object of its own (a popup menu of the host) draws itself.
-    if (lpDrawItemStruct != NULL && lpDrawItemStruct->CtlType == ODT_MENU && pMenu != NULL
+    if (lpDrawItemStruct->CtlType == ODT_MENU && pMenu != NULL
         && CMenu::FromHandlePermanent((HMENU)lpDrawItemStruct->hwndItem) == NULL) {
+        // Without a painter or a device context nothing can be drawn.
+        if (m_painter == NULL || lpDrawItemStruct->hDC == NULL)
+            return;
         bool foreground = ::GetForegroundWindow() == m_hWnd;
         UINT itemData = (UINT)lpDrawItemStruct->itemData;
         CString text;

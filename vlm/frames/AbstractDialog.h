@@ -75,7 +75,11 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg BOOL OnNcActivate(BOOL bActive);
+#if _MFC_VER >= 0x0800
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+#else
     afx_msg UINT OnNcHitTest(CPoint point);
+#endif
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     // Keyboard mnemonics of the owner-drawn menu-bar items (the platform

@@ -33,6 +33,18 @@ DialogCapPaintCallBack::~DialogCapPaintCallBack()
 
 void DialogCapPaintCallBack::Install(CWnd* pWnd, void (*paintCallback)(void*))
 {
+    // A dialog object may create its window again (DoModal once more): the
+    // hover, press and show state of the previous window, whose timers died
+    // with it, must not carry over.
+    m_hoverTimerSet = false;
+    m_redrawTimerSet = false;
+    m_captured = false;
+    m_downType = 0;
+    m_mouseOverType = 0;
+    m_down = false;
+    m_savedStyle = 0;
+    m_active = TRUE;
+    m_shown = FALSE;
     HookWindow(pWnd);
     m_paintCallback = paintCallback;
 }
@@ -88,6 +100,19 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
         if (LOWORD(wParam) != WA_INACTIVE && !m_active && ::IsWindow(hWnd) && ::GetActiveWindow() == hWnd)
             ::SendMessageW(hWnd, WM_NCACTIVATE, TRUE, 0);
+        return result;
+    }
+    case WM_CAPTURECHANGED: {
+        // The capture taken for a caption-button press was lost (another
+        // window took it, or the application was switched away): the press
+        // is over, nothing is posted.
+        LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+        if (m_captured && (!IsHooked() || (HWND)lParam != m_hookedWnd->GetSafeHwnd())) {
+            m_captured = false;
+            m_downType = 0;
+            m_down = false;
+            PaintCaption();
+        }
         return result;
     }
     case WM_NCMOUSEMOVE:
@@ -194,7 +219,14 @@ LRESULT DialogCapPaintCallBack::OnShowWindow(WPARAM wParam)
 
 LRESULT DialogCapPaintCallBack::OnSetIcon()
 {
-    return Default();
+    // The platform redraws its own caption with the new icon, and the icon
+    // moves the skinned caption's left edge: kept off the screen and
+    // repainted like a text change.
+    ForceInvisibleStyle();
+    LRESULT result = Default();
+    RestoreVisibleStyle();
+    PaintCaption();
+    return result;
 }
 
 LRESULT DialogCapPaintCallBack::OnNcPaint()
@@ -496,8 +528,9 @@ void DialogCapPaintCallBack::SetCapture()
 
 void DialogCapPaintCallBack::ReleaseCapture()
 {
-    ::ReleaseCapture();
+    // Cleared first: the WM_CAPTURECHANGED sent by the release is our own.
     m_captured = false;
+    ::ReleaseCapture();
 }
 
 bool DialogCapPaintCallBack::IsCaptured()

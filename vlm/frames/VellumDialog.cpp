@@ -35,8 +35,10 @@ HBRUSH VellumDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
     const COLORREF clientGrey = RGB(215, 221, 224);
     m_staticBrush.DeleteObject();
-    pDC->SetBkColor(clientGrey);
-    pDC->SetTextColor(RGB(0, 0, 0));
+    if (pDC != NULL) {
+        pDC->SetBkColor(clientGrey);
+        pDC->SetTextColor(RGB(0, 0, 0));
+    }
     m_staticBrush.CreateSolidBrush(clientGrey);
     return (HBRUSH)m_staticBrush.GetSafeHandle();
 }

@@ -93,6 +93,57 @@ TEST(Wnd, CreationHookMapChainingAndNestedSends)
     EXPECT_TRUE(wnd.m_hWnd == NULL);
 }
 
+// Written as code that serves several versions of the class library: the
+// handler types follow _MFC_VER, and the map must accept them.
+#if _MFC_VER >= 0x0800
+typedef LRESULT HitTestResult;
+typedef UINT_PTR TimerId;
+#else
+typedef UINT HitTestResult;
+typedef UINT TimerId;
+#endif
+
+class VersionedWnd : public CWnd {
+public:
+    UINT m_hitTests = 0;
+    TimerId m_timer = 0;
+
+protected:
+    afx_msg HitTestResult OnNcHitTest(CPoint point)
+    {
+        ++m_hitTests;
+        return point.x < 0 ? HTNOWHERE : HTCAPTION;
+    }
+    afx_msg void OnTimer(TimerId nIDEvent) { m_timer = nIDEvent; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(VersionedWnd, CWnd)
+    ON_WM_NCHITTEST()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST(Wnd, VersionedHandlersAndAdjustTypes)
+{
+    EXPECT_EQ(0x0710, _MFC_VER);
+    VersionedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0), _T("v"), WS_POPUP | WS_BORDER, 0, 0, 50, 50,
+                             NULL, NULL));
+    EXPECT_EQ(HTCAPTION, wnd.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(5, 5)));
+    EXPECT_EQ(HTNOWHERE, wnd.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(-5, 5)));
+    EXPECT_EQ(2u, wnd.m_hitTests);
+    wnd.SendMessage(WM_TIMER, 17);
+    EXPECT_EQ(TimerId(17), wnd.m_timer);
+
+    // adjustBorder leaves the client edge out of the computed rectangle; adjustOutside keeps it.
+    CRect border(10, 10, 20, 20), outside(10, 10, 20, 20);
+    wnd.CalcWindowRect(&border, CWnd::adjustBorder);
+    wnd.CalcWindowRect(&outside, CWnd::adjustOutside);
+    EXPECT_LT(outside.left, border.left);
+    EXPECT_GT(outside.right, border.right);
+    wnd.DestroyWindow();
+}
+
 // Stands for a skinned button: counts what it sees and handles its own click.
 class ReflectingButton : public CButton {
 public:

@@ -368,6 +368,50 @@ TEST(CaptionButtons, PressPostsCommandOnce)
     }
 }
 
+// A press whose capture is taken away ends unpressed, posts nothing, and
+// leaves the dialog's own mouse messages alone.
+TEST(CaptionButtons, PressEndsWhenCaptureLost)
+{
+    CursorAway away;
+    TestDialog dlg(IDD_CLOSE_ONLY);
+    ASSERT_TRUE(dlg.Open());
+    HWND hwnd = dlg.m_hWnd;
+    Geometry g(hwnd);
+    ::SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTCLOSE, ScreenParam(hwnd, Centre(g.close)));
+    ASSERT_EQ(hwnd, ::GetCapture());
+    ASSERT_TRUE(dlg.painter.Last("close")->pressed);
+
+    HWND other = vlmtest::CreateTestWindow(100, 80);
+    ::SetCapture(other);
+    EXPECT_EQ(0, dlg.Hook().GetDownType());
+    EXPECT_FALSE(dlg.painter.Last("close")->pressed);
+    ::ReleaseCapture();
+
+    ::SendMessageW(hwnd, WM_LBUTTONUP, 0, ClientParam(hwnd, Centre(g.close)));
+    vlmtest::PumpMessages();
+    EXPECT_TRUE(dlg.commands.empty());
+    ::DestroyWindow(other);
+}
+
+// A dialog object whose window is created again starts without the hot
+// look its previous window ended with (its hover timer died with it).
+TEST(CaptionButtons, NoHotButtonCarriedToNextWindow)
+{
+    CursorAway away;
+    TestDialog dlg(IDD_CLOSE_ONLY);
+    ASSERT_TRUE(dlg.Open());
+    HWND hwnd = dlg.m_hWnd;
+    ::SendMessageW(hwnd, WM_NCMOUSEMOVE, HTCLOSE, ScreenParam(hwnd, Centre(Geometry(hwnd).close)));
+    ASSERT_TRUE(dlg.Hook().IsMouseOver());
+    dlg.DestroyWindow();
+
+    dlg.painter.calls.clear();
+    ASSERT_TRUE(dlg.Open());
+    EXPECT_FALSE(dlg.Hook().IsMouseOver());
+    ASSERT_NE(nullptr, dlg.painter.Last("close"));
+    EXPECT_FALSE(dlg.painter.Last("close")->hot);
+}
+
 // Double click toggles maximize only with WS_MAXIMIZEBOX; a press on the
 // caption of a zoomed window does not start a drag.
 TEST(CaptionButtons, DoubleClickAndZoomedCaption)
@@ -385,6 +429,42 @@ TEST(CaptionButtons, DoubleClickAndZoomedCaption)
     ::SendMessageW(plain.m_hWnd, WM_NCLBUTTONDBLCLK, HTCAPTION, ScreenParam(plain.m_hWnd, Centre(Geometry(plain.m_hWnd).caption)));
     vlmtest::PumpMessages();
     EXPECT_TRUE(plain.commands.empty());
+
+    // A caption press starts the platform's move (SC_MOVE) unless zoomed.
+    ::SendMessageW(plain.m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, ScreenParam(plain.m_hWnd, Centre(Geometry(plain.m_hWnd).caption)));
+    ::SendMessageW(plain.m_hWnd, WM_LBUTTONUP, 0, 0);
+    vlmtest::PumpMessages();
+    ASSERT_EQ(1u, plain.commands.size());
+    EXPECT_EQ((WPARAM)SC_MOVE, plain.commands[0]);
+
+    // Zoomed: the restore glyph sits in the maximize cell under HTMAXBUTTON,
+    // a caption press does nothing, and double click and the button restore.
+    HWND hwnd = all.m_hWnd;
+    ::ShowWindow(hwnd, SW_MAXIMIZE);
+    vlmtest::PumpMessages();
+    ASSERT_TRUE(::IsZoomed(hwnd));
+    all.commands.clear();
+    all.painter.calls.clear();
+    Geometry g(hwnd);
+    ::SendMessageW(hwnd, WM_NCPAINT, 1, 0);
+    ASSERT_NE(nullptr, all.painter.Last("restore"));
+    EXPECT_EQ(nullptr, all.painter.Last("max"));
+    EXPECT_EQ(g.second, all.painter.Last("restore")->rect);
+    EXPECT_EQ((UINT)HTMAXBUTTON, HitAt(hwnd, Centre(g.second)));
+
+    ::SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, ScreenParam(hwnd, Centre(g.caption)));
+    ::SendMessageW(hwnd, WM_LBUTTONUP, 0, 0);
+    vlmtest::PumpMessages();
+    EXPECT_TRUE(all.commands.empty());
+
+    ::SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTMAXBUTTON, ScreenParam(hwnd, Centre(g.second)));
+    EXPECT_TRUE(all.painter.Last("restore")->pressed);
+    ::SendMessageW(hwnd, WM_LBUTTONUP, 0, ClientParam(hwnd, Centre(g.second)));
+    ::SendMessageW(hwnd, WM_NCLBUTTONDBLCLK, HTCAPTION, ScreenParam(hwnd, Centre(g.caption)));
+    vlmtest::PumpMessages();
+    ASSERT_EQ(2u, all.commands.size());
+    EXPECT_EQ((WPARAM)SC_RESTORE, all.commands[0]);
+    EXPECT_EQ((WPARAM)SC_RESTORE, all.commands[1]);
 }
 
 // Hover: hot while the cursor stays on the button; the hover timer clears
@@ -550,6 +630,48 @@ TEST(DialogFrame, HelpAndUIStateSwallowed)
     LRESULT before = ::SendMessageW(dlg.m_hWnd, WM_QUERYUISTATE, 0, 0);
     EXPECT_EQ(0, ::SendMessageW(dlg.m_hWnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0));
     EXPECT_EQ(before, ::SendMessageW(dlg.m_hWnd, WM_QUERYUISTATE, 0, 0));
+}
+
+// A small icon set on a shown dialog: the caption starts s + 6 pixels right
+// of the frame, the icon is drawn (s - 2) pixels square at x = 6, and the
+// platform's caption never shows.
+TEST(DialogFrame, SmallIconSetWhileShown)
+{
+    CursorAway away;
+    TestDialog dlg(IDD_ALL_BUTTONS);
+    ASSERT_TRUE(dlg.Open());
+    HWND hwnd = dlg.m_hWnd;
+    ::SetForegroundWindow(hwnd);
+    vlmtest::PumpMessages();
+    Geometry g(hwnd);
+    int s = ::GetSystemMetrics(SM_CXSIZE) < ::GetSystemMetrics(SM_CYSIZE) ? ::GetSystemMetrics(SM_CXSIZE)
+                                                                         : ::GetSystemMetrics(SM_CYSIZE);
+    int d = (::GetSystemMetrics(SM_CYSIZE) - s) / 2;
+    CRect icon(6, g.caption.top + d + 1, s + 4, g.caption.top + d + s - 1);
+
+    HICON hIcon = (HICON)::LoadImageW(NULL, (LPCWSTR)IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED);
+    ASSERT_NE(nullptr, hIcon);
+    ::SendMessageW(hwnd, WM_SETICON, ICON_SMALL, (LPARAM)hIcon);
+    ASSERT_NE(nullptr, dlg.painter.Last("titlebar"));
+    EXPECT_EQ(g.caption.left - 3 + s + 6, dlg.painter.Last("titlebar")->rect.left);
+    EXPECT_EQ(g.caption.left - 3 + s + 6, dlg.painter.Last("title")->rect.left);
+
+    // Outside the icon every non-client pixel is the painter's; the icon
+    // itself is not the title bar's colour everywhere.
+    Image img = vlmtest::GrabWindow(hwnd);
+    CRect client = ClientInWindow(hwnd);
+    int foreign = 0, iconTitleBar = 0;
+    COLORREF bar = RecordingPainter::Colour("titlebar", true);
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x) {
+            CPoint p(x, y);
+            if (icon.PtInRect(p))
+                iconTitleBar += img.At(x, y) == bar;
+            else if (!client.PtInRect(p) && dlg.painter.colours.count(img.At(x, y)) == 0)
+                ++foreign;
+        }
+    EXPECT_EQ(0, foreign);
+    EXPECT_LT(iconTitleBar, icon.Width() * icon.Height());
 }
 
 namespace {
