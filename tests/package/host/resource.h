@@ -1,0 +1,4 @@
+#define IDD_SETTINGS 100
+#define IDC_AUTOSAVE 1001
+#define IDC_HINT     1002
+#define IDC_GROUP    1003
