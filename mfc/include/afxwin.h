@@ -543,22 +543,10 @@ public:
     virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
 
     // Message dispatch
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
-    virtual WNDPROC* GetSuperWndProcAddr();
-
-    LRESULT Default();                                  // the current message, to DefWindowProc
-    static const MSG* PASCAL GetCurrentMessage();
     static BOOL PASCAL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
 
     // Reflection
-    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = NULL);
     BOOL SendChildNotifyLastMsg(LRESULT* pResult = NULL);
 
     // Command UI
@@ -691,7 +679,6 @@ public:
     BOOL ExecuteDlgInit(LPCTSTR lpszResourceName);
     BOOL ExecuteDlgInit(LPVOID lpResource);
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
-    virtual void DoDataExchange(CDataExchange* pDX);
 
     // Menus
     CMenu* GetMenu() const;
@@ -714,8 +701,8 @@ public:
     void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = NULL, LPCRECT lpClipRect = NULL);
 
     // Messages
-    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = NULL, UINT nType = MB_OK);
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
@@ -724,6 +711,24 @@ public:
 
 protected:
     WNDPROC m_pfnSuper;             // the window's procedure before AfxWndProc; DefWindowProc calls it
+
+    // Message dispatch
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual WNDPROC* GetSuperWndProcAddr();
+
+    LRESULT Default();                                  // the current message, to DefWindowProc
+    static const MSG* PASCAL GetCurrentMessage();
+
+    // Reflection
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = NULL);
+
+    virtual void DoDataExchange(CDataExchange* pDX);
 
     virtual void PreSubclassWindow();
     virtual void PostNcDestroy();
@@ -818,6 +823,7 @@ private:
     CWnd& operator=(const CWnd&) = delete;
 
     friend struct _AFX_WND_ACCESS;
+    friend LRESULT AFXAPI AfxCallWndProc(CWnd*, HWND, UINT, WPARAM, LPARAM);
 protected:
     int m_nModalResult;             // RunModalLoop's result (EndModalLoop)
 };
@@ -985,6 +991,7 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+protected:
     UINT m_nIDHelp;
     LPCTSTR m_lpszTemplateName;     // a resource name or MAKEINTRESOURCE of an ID
     HGLOBAL m_hDialogTemplate;      // memory template (InitModalIndirect with a handle)
@@ -993,7 +1000,6 @@ public:
     CWnd* m_pParentWnd;
     HWND m_hWndTop;                 // the top-level window disabled by DoModal
 
-protected:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void PreInitDialog() {}
