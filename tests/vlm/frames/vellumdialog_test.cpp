@@ -335,3 +335,20 @@ TEST(VellumDialogClient, Dialog2BandFollowsResize)
     d.dlg.GetClientRect(&client);
     EXPECT_EQ(update, R(0, client.bottom - 53, client.right, client.bottom));
 }
+
+// A template that exists nowhere: no window, the documented failure codes,
+// nothing left behind.
+TEST(VellumDialogFrame, UnknownTemplateFailsHarmlessly)
+{
+    vlmtest::GdiLeakProbe probe;
+    {
+        VellumDialog modal(54321);
+        EXPECT_EQ(-1, modal.DoModal());
+        EXPECT_EQ(NULL, modal.GetSafeHwnd());
+        VellumDialog2 modeless(54321);
+        EXPECT_FALSE(modeless.Create(54321));
+        EXPECT_EQ(NULL, modeless.GetSafeHwnd());
+    }
+    vlmtest::PumpMessages();
+    EXPECT_LE(probe.Growth(), 0);
+}
