@@ -3,6 +3,8 @@
 #include "core/BitmapDrawer.h"
 #include "core/SkinBitmaps.h"
 
+#include <string.h>
+
 // ---- OffscreenBuffer
 
 OffscreenBuffer::OffscreenBuffer(CDC& target, int cx, int cy)
@@ -49,19 +51,27 @@ FontScope::~FontScope()
 // ---- HiddenScope
 
 HiddenScope::HiddenScope(CWnd& wnd)
-    : m_wnd(wnd), m_wasVisible(false)
+    : m_hWnd(NULL)
 {
-    if (m_wnd.GetSafeHwnd() != NULL && (m_wnd.GetStyle() & WS_VISIBLE) != 0) {
-        m_wasVisible = true;
-        m_wnd.ModifyStyle(WS_VISIBLE, 0, 0);
+    HWND hWnd = wnd.GetSafeHwnd();
+    if (hWnd != NULL && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0) {
+        m_hWnd = hWnd;
+        CWnd::ModifyStyle(hWnd, WS_VISIBLE, 0, 0);
     }
 }
 
 HiddenScope::~HiddenScope()
 {
     // The window may have been destroyed by the processing in between.
-    if (m_wasVisible && ::IsWindow(m_wnd.GetSafeHwnd()))
-        m_wnd.ModifyStyle(0, WS_VISIBLE, 0);
+    if (m_hWnd != NULL && ::IsWindow(m_hWnd))
+        CWnd::ModifyStyle(m_hWnd, 0, WS_VISIBLE, 0);
+}
+
+void AFXAPI InvalidateWhole(CWnd& wnd)
+{
+    HWND hWnd = wnd.GetSafeHwnd();
+    if (hWnd != NULL && ::IsWindow(hWnd))
+        ::InvalidateRect(hWnd, NULL, TRUE);
 }
 
 // ---- fonts
@@ -130,4 +140,15 @@ int AFXAPI DrawTextRestoring(CDC& dc, const RECT& rect, const CString& text, UIN
     if (textColor != CLR_NONE)
         dc.SetTextColor(oldText);
     return height;
+}
+
+// ---- menu text
+
+void AFXAPI InitMenuTextParams(DRAWTEXTPARAMS& params)
+{
+    memset(&params, 0, sizeof(params));
+    params.cbSize = sizeof(DRAWTEXTPARAMS);
+    params.iTabLength = 10;
+    params.iLeftMargin = 2;
+    params.iRightMargin = 2;
 }

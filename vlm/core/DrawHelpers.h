@@ -2,9 +2,11 @@
 //   OffscreenBuffer   the double-buffered paint cycle (memory DC + bitmap, one BitBlt)
 //   FontScope         selects a font into a DC for a scope and restores the previous one
 //   HiddenScope       removes WS_VISIBLE around default processing that would draw
+//   InvalidateWhole   asks for a complete repaint of a window that still exists
 //   DrawNinePart      a nine-part frame from the first identifier of a skin set
 //   DrawOutline       a one-pixel rectangle outline; DrawFocusOutline in the focus colour
 //   DrawTextRestoring text in given colours, restoring the DC's colours and mode
+//   InitMenuTextParams the DrawTextEx parameters of every owner-drawn menu item
 #pragma once
 
 #include <afxwin.h>
@@ -59,7 +61,8 @@ private:
 // Removes WS_VISIBLE from a window for the lifetime of the object, so that
 // the platform's default processing of a message cannot draw on the screen.
 // The style is put back only if it was there: a hidden window stays hidden.
-// No frame-change flags are passed.
+// No frame-change flags are passed. Only the window handle is kept, so the
+// processing in between may destroy the window and its object.
 class AFX_EXT_CLASS HiddenScope
 {
 public:
@@ -70,9 +73,13 @@ private:
     HiddenScope(const HiddenScope&);
     HiddenScope& operator=(const HiddenScope&);
 
-    CWnd& m_wnd;
-    bool m_wasVisible;
+    HWND m_hWnd;    // NULL when the window was not visible
 };
+
+// Invalidates the whole client area, erasing requested, if the window still
+// exists: default processing may have destroyed it, and a NULL handle would
+// invalidate every window on the screen.
+AFX_EXT_API void AFXAPI InvalidateWhole(CWnd& wnd);
 
 // A window's font (its answer to WM_GETFONT) as a font object; NULL for no
 // window or no font.
@@ -94,3 +101,7 @@ AFX_EXT_API void AFXAPI DrawFocusOutline(CDC& dc, const RECT& rect);
 // restored before returning.
 AFX_EXT_API int AFXAPI DrawTextRestoring(CDC& dc, const RECT& rect, const CString& text, UINT format,
                                         COLORREF textColor, COLORREF background);
+
+// The DrawTextEx parameters with which owner-drawn menu items are measured
+// and drawn: tabs of 10 average characters, margins of 2 on both sides.
+AFX_EXT_API void AFXAPI InitMenuTextParams(DRAWTEXTPARAMS& params);

@@ -30,15 +30,6 @@ void CreateMenuFont(CFont& font)
         font.CreateFontIndirect(&ncm.lfMenuFont);
 }
 
-void InitTextParams(DRAWTEXTPARAMS& params)
-{
-    memset(&params, 0, sizeof(params));
-    params.cbSize = sizeof(DRAWTEXTPARAMS);
-    params.iTabLength = 10;
-    params.iLeftMargin = 2;
-    params.iRightMargin = 2;
-}
-
 // Whether the window, or one of its parents, is the desktop's program manager.
 bool isDesktopWindow(HWND hWnd)
 {
@@ -640,7 +631,7 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
             {
                 FontScope scope(*pDC, &font);
                 DRAWTEXTPARAMS params;
-                InitTextParams(params);
+                InitMenuTextParams(params);
                 ::DrawTextExW(pDC->GetSafeHdc(), text.GetBuffer(text.GetLength() + 1), text.GetLength(),
                               &rect, format, &params);
                 text.ReleaseBuffer();

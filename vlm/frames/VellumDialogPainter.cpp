@@ -57,22 +57,11 @@ void drawCaptionButton(CDC& dc, const RECT& rect, const CaptionButtonLooks& look
         BitmapDrawer::DrawCenter(dc, rect, *pBitmap);
 }
 
-// The text parameters of every menu item: tabs of 10 average characters,
-// margins of 2 on both sides.
-void menuTextParams(DRAWTEXTPARAMS& params)
-{
-    params.cbSize = sizeof(DRAWTEXTPARAMS);
-    params.iTabLength = 10;
-    params.iLeftMargin = 2;
-    params.iRightMargin = 2;
-    params.uiLengthDrawn = 0;
-}
-
 // DrawTextEx in a colour, leaving the background mode as it is.
 void drawMenuText(CDC& dc, const RECT& rect, const CString& text, UINT format, COLORREF color)
 {
     DRAWTEXTPARAMS params;
-    menuTextParams(params);
+    InitMenuTextParams(params);
     CRect rc(rect);
     COLORREF oldColor = dc.SetTextColor(color);
     dc.DrawTextEx(text, &rc, format, &params);

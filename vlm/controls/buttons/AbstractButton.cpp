@@ -66,10 +66,7 @@ void AbstractButton::SetPainter(AbstractButtonPainter* painter)
 
 void AbstractButton::invalidate()
 {
-    // Default processing may have let the parent destroy the button; a null
-    // window handle would invalidate every window on the screen.
-    if (::IsWindow(m_hWnd))
-        InvalidateRect(NULL, TRUE);
+    InvalidateWhole(*this);
 }
 
 void AbstractButton::PreSubclassWindow()
@@ -88,12 +85,11 @@ LRESULT AbstractButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             HiddenScope hidden(*this);
             result = CButton::WindowProc(message, wParam, lParam);
         }
-        if (::IsWindow(m_hWnd))
-            invalidate();
+        invalidate();
         return result;
     }
     LRESULT result = CButton::WindowProc(message, wParam, lParam);
-    if (message == BM_SETSTATE && ::IsWindow(m_hWnd))
+    if (message == BM_SETSTATE)
         invalidate();
     return result;
 }
@@ -186,8 +182,7 @@ void AbstractButton::OnKillFocus(CWnd*)
         HiddenScope hidden(*this);
         Default();
     }
-    if (::IsWindow(m_hWnd))
-        invalidate();
+    invalidate();
 }
 
 void AbstractButton::OnEnable(BOOL)

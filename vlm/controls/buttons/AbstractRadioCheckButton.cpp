@@ -56,8 +56,7 @@ void AbstractRadioCheckButton::SetPainter(AbstractRadioCheckPainter* painter)
 
 void AbstractRadioCheckButton::invalidate()
 {
-    if (::IsWindow(m_hWnd))
-        InvalidateRect(NULL, TRUE);
+    InvalidateWhole(*this);
 }
 
 BOOL AbstractRadioCheckButton::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,

@@ -57,8 +57,7 @@ LRESULT AbstractGroupBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             HiddenScope hidden(*this);
             result = CButton::WindowProc(message, wParam, lParam);
         }
-        if (::IsWindow(m_hWnd))
-            InvalidateRect(NULL, TRUE);
+        InvalidateWhole(*this);
         return result;
     }
     case WM_SETTEXT: {

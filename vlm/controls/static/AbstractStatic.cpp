@@ -109,10 +109,7 @@ void AbstractStatic::OnEnable(BOOL)
         HiddenScope hidden(*this);
         Default();
     }
-    // The default processing may have destroyed the window; a NULL handle
-    // would invalidate every window on the screen.
-    if (::IsWindow(m_hWnd))
-        InvalidateRect(NULL, TRUE);
+    InvalidateWhole(*this);
 }
 
 LRESULT AbstractStatic::OnSetText(WPARAM, LPARAM)
@@ -124,8 +121,7 @@ LRESULT AbstractStatic::OnSetText(WPARAM, LPARAM)
         HiddenScope hidden(*this);
         result = Default();
     }
-    if (::IsWindow(m_hWnd))
-        InvalidateRect(NULL, TRUE);
+    InvalidateWhole(*this);
     return result;
 }
 
@@ -136,6 +132,5 @@ void AbstractStatic::OnSysColorChange()
         HiddenScope hidden(*this);
         Default();
     }
-    if (::IsWindow(m_hWnd))
-        InvalidateRect(NULL, TRUE);
+    InvalidateWhole(*this);
 }
