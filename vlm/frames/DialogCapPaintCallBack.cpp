@@ -1,5 +1,7 @@
 #include "frames/DialogCapPaintCallBack.h"
 
+#include "core/DrawHelpers.h"
+
 #include <afxpriv.h>
 
 #ifndef WM_NCUAHDRAWCAPTION
@@ -182,7 +184,8 @@ void DialogCapPaintCallBack::Invalidate()
 
 // ---- wrapped messages
 
-LRESULT DialogCapPaintCallBack::OnSetText()
+// Default processing kept off the screen, then the skinned caption repainted.
+LRESULT DialogCapPaintCallBack::DefaultHiddenThenPaint()
 {
     ForceInvisibleStyle();
     LRESULT result = Default();
@@ -191,13 +194,14 @@ LRESULT DialogCapPaintCallBack::OnSetText()
     return result;
 }
 
+LRESULT DialogCapPaintCallBack::OnSetText()
+{
+    return DefaultHiddenThenPaint();
+}
+
 LRESULT DialogCapPaintCallBack::OnInitMenu()
 {
-    ForceInvisibleStyle();
-    LRESULT result = Default();
-    RestoreVisibleStyle();
-    PaintCaption();
-    return result;
+    return DefaultHiddenThenPaint();
 }
 
 LRESULT DialogCapPaintCallBack::OnSetCursor()
@@ -222,11 +226,7 @@ LRESULT DialogCapPaintCallBack::OnSetIcon()
     // The platform redraws its own caption with the new icon, and the icon
     // moves the skinned caption's left edge: kept off the screen and
     // repainted like a text change.
-    ForceInvisibleStyle();
-    LRESULT result = Default();
-    RestoreVisibleStyle();
-    PaintCaption();
-    return result;
+    return DefaultHiddenThenPaint();
 }
 
 LRESULT DialogCapPaintCallBack::OnNcPaint()
@@ -278,15 +278,13 @@ LRESULT DialogCapPaintCallBack::OnNcActivate(BOOL bActive)
 
     // Everything behind the hook sees the effective state; the platform's
     // frame drawing in that processing is kept off the screen.
-    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
     AfxGetThreadState()->m_lastSentMsg.wParam = (WPARAM)effective;
-    if (style & WS_VISIBLE)
-        ::SetWindowLongW(hWnd, GWL_STYLE, (LONG)(style & ~WS_VISIBLE));
-    Default();
+    {
+        HiddenScope hidden(*m_hookedWnd);
+        Default();
+    }
     if (!::IsWindow(hWnd))
         return TRUE;
-    if (style & WS_VISIBLE)
-        ::SetWindowLongW(hWnd, GWL_STYLE, (LONG)style);
 
     m_active = effective;
     ::SendMessageW(hWnd, WM_NCPAINT, 0, 0);

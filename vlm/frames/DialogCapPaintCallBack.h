@@ -58,6 +58,8 @@ protected:
     // back.
     void ForceInvisibleStyle();
     void RestoreVisibleStyle();
+    // The pair around Default(), followed by PaintCaption().
+    LRESULT DefaultHiddenThenPaint();
 
     // Calls the repaint function, when there is one.
     void PaintCaption();
