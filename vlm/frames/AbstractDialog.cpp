@@ -30,6 +30,16 @@ void CreateMenuFont(CFont& font)
         font.CreateFontIndirect(&ncm.lfMenuFont);
 }
 
+// The icon of the caption: the small icon, else the big one (drawn at the
+// small size).
+HICON CaptionIconOf(HWND hWnd)
+{
+    HICON hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_SMALL, 0);
+    if (hIcon == NULL)
+        hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0);
+    return hIcon;
+}
+
 // Whether the window, or one of its parents, is the desktop's program manager.
 bool isDesktopWindow(HWND hWnd)
 {
@@ -173,7 +183,9 @@ BOOL AbstractDialog::OnInitDialog()
 
 void AbstractDialog::CenterWindowInMonitor()
 {
-    if (GetSafeHwnd() == NULL)
+    // A child dialog (a page or panel embedded in another window) stays
+    // where its parent puts it.
+    if (GetSafeHwnd() == NULL || (GetStyle() & WS_CHILD) != 0)
         return;
     CRect window;
     GetWindowRect(&window);
@@ -220,7 +232,7 @@ void AbstractDialog::getCaptionRect(RECT& rect)
     rect.right = window.Width() - fx;
     rect.top = fy;
     rect.bottom = fy + ::GetSystemMetrics(SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
-    if (::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0) != 0) {
+    if (CaptionIconOf(m_hWnd) != NULL) {
         int s = Smaller(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
         rect.left += s + 6;
     } else {
@@ -366,7 +378,7 @@ void AbstractDialog::OnNcPaint()
     m_painter->DrawTitleBar(mem, caption, active);
     drawMenuBar(mem);
 
-    HICON hIcon = (HICON)::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0);
+    HICON hIcon = CaptionIconOf(m_hWnd);
     if (hIcon != NULL) {
         CRect icon;
         getIconRect(icon);

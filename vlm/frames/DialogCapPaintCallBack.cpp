@@ -104,6 +104,20 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
             ::SendMessageW(hWnd, WM_NCACTIVATE, TRUE, 0);
         return result;
     }
+    case WM_WINDOWPOSCHANGED: {
+        // Shown without activation (SW_SHOWNA, SWP_NOACTIVATE,
+        // WS_EX_NOACTIVATE) while another window is active: no
+        // WM_NCACTIVATE comes, and the frame must not be drawn active.
+        HWND hWnd = m_hookedWnd->GetSafeHwnd();
+        LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+        const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (pPos != NULL && (pPos->flags & SWP_SHOWWINDOW) && m_active && ::IsWindow(hWnd)
+            && ::GetActiveWindow() != hWnd && !(m_hookedWnd->m_nFlags & WF_STAYACTIVE)) {
+            m_active = FALSE;
+            PaintCaption();
+        }
+        return result;
+    }
     case WM_CAPTURECHANGED: {
         // The capture taken for a caption-button press was lost (another
         // window took it, or the application was switched away): the press
@@ -208,10 +222,12 @@ LRESULT DialogCapPaintCallBack::OnSetCursor()
 {
     if (!m_active)
         return Default();
+    // The answer of the processing behind the hook (a host's handler that
+    // set its own cursor returns TRUE) goes back to the platform.
     ForceInvisibleStyle();
-    Default();
+    LRESULT result = Default();
     RestoreVisibleStyle();
-    return 0;
+    return result;
 }
 
 LRESULT DialogCapPaintCallBack::OnShowWindow(WPARAM wParam)
