@@ -2,6 +2,8 @@
 
 #include <afxpriv.h>
 
+#include "core/SkinPalette.h"
+
 // The run-time class names CDialog as the base, as the skinned dialogs have
 // no run-time class of their own below it.
 IMPLEMENT_DYNAMIC(VellumDialog2, CDialog)
@@ -73,6 +75,6 @@ HBRUSH VellumDialog2::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     if (control.top < client.bottom - VellumDialogPainter2::BAND_HEIGHT)
         return brush;
     if (pDC != NULL)
-        pDC->SetBkColor(RGB(255, 255, 255));
+        pDC->SetBkColor(SkinPalette::WHITE);
     return (HBRUSH)::GetStockObject(WHITE_BRUSH);
 }
