@@ -652,7 +652,8 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
             return;
         }
         bool topLevel = IsTopLevelMenuItem(itemData) != FALSE;
-        UINT format = DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
+        // Tab stops every iTabLength (10) average characters, as drawn.
+        UINT format = DT_CALCRECT | DT_TABSTOP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
         if (topLevel)
             format |= DT_CENTER;
 
