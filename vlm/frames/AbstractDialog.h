@@ -113,6 +113,9 @@ private:
     void drawMinButton(CDC& dc, const RECT& rect);
     void drawHelpButton(CDC& dc, const RECT& rect);
     void getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active);
+    // The disabled look, when the button with the hit code cannot be used;
+    // false (nothing drawn) when it can.
+    bool drawDisabledButton(CDC& dc, const RECT& rect, int nHitCode, UINT button);
 
     // Menu bar and owner-drawn drop-down items.
     void drawMenuBar(CDC& dc);
@@ -121,4 +124,6 @@ private:
     BOOL modifyDialogMenu(UINT& path, CMenu* pMenu);
     void getMenuItemString(CMenu* pMenu, UINT itemData, CString& text);
     BOOL IsTopLevelMenuItem(UINT itemData);
+
+    DWORD m_boxStyles;      // WS_MINIMIZEBOX and WS_MAXIMIZEBOX of the creation style
 };

@@ -76,6 +76,31 @@ bool DialogCapPaintCallBack::IsMouseOver()
     return m_mouseOverType == HTCLOSE;
 }
 
+bool DialogCapPaintCallBack::IsButtonEnabled(int nHitCode)
+{
+    if (!IsHooked())
+        return false;
+    HWND hWnd = m_hookedWnd->GetSafeHwnd();
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    switch (nHitCode) {
+    case HTCLOSE: {
+        if (!(style & WS_SYSMENU) || (::GetClassLongW(hWnd, GCL_STYLE) & CS_NOCLOSE))
+            return false;
+        HMENU hSystemMenu = ::GetSystemMenu(hWnd, FALSE);
+        UINT state = hSystemMenu != NULL ? ::GetMenuState(hSystemMenu, SC_CLOSE, MF_BYCOMMAND) : 0;
+        return state == (UINT)-1 || !(state & (MF_GRAYED | MF_DISABLED));
+    }
+    case HTMAXBUTTON:
+        return ::IsZoomed(hWnd) || (style & WS_MAXIMIZEBOX) != 0;
+    case HTMINBUTTON:
+        return ::IsIconic(hWnd) || (style & WS_MINIMIZEBOX) != 0;
+    case HTHELP:
+        return (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0;
+    default:
+        return false;
+    }
+}
+
 LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -145,7 +170,7 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         return result;
     }
     case WM_SYSCOMMAND:
-        return OnSysCommand();
+        return OnSysCommand(wParam);
     case WM_TIMER:
         return OnTimer((UINT_PTR)wParam);
     case WM_INITMENU:
@@ -251,9 +276,26 @@ LRESULT DialogCapPaintCallBack::OnNcPaint()
     return Default();
 }
 
-LRESULT DialogCapPaintCallBack::OnSysCommand()
+LRESULT DialogCapPaintCallBack::OnSysCommand(WPARAM nID)
 {
     PaintCaption();
+    // The command of a caption button that cannot be used does nothing, also
+    // when it comes from the keyboard (Alt+F4) or is posted by a program.
+    switch (nID & 0xFFF0) {
+    case SC_CLOSE:
+        if (IsHooked() && (::GetWindowLongW(m_hookedWnd->GetSafeHwnd(), GWL_STYLE) & WS_SYSMENU)
+            && !IsButtonEnabled(HTCLOSE))
+            return 0;
+        break;
+    case SC_MAXIMIZE:
+        if (!IsButtonEnabled(HTMAXBUTTON))
+            return 0;
+        break;
+    case SC_MINIMIZE:
+        if (!IsButtonEnabled(HTMINBUTTON))
+            return 0;
+        break;
+    }
     return Default();
 }
 
@@ -365,6 +407,9 @@ LRESULT DialogCapPaintCallBack::OnTimer(UINT_PTR nIDEvent)
 LRESULT DialogCapPaintCallBack::OnNcLButtonDown(UINT nHitTest)
 {
     if (IsHitButton(nHitTest)) {
+        // A button that cannot be used is not pressed.
+        if (!IsButtonEnabled((int)nHitTest))
+            return 0;
         m_downType = (int)nHitTest;
         m_down = true;
         PaintCaption();
@@ -413,7 +458,7 @@ LRESULT DialogCapPaintCallBack::OnLButtonUp(CPoint point)
             UINT command = 0;
             switch (pressed) {
             case HTCLOSE:
-                if (CheckCapButtoms(0))
+                if (CheckCapButtoms(0) && IsButtonEnabled(HTCLOSE))
                     command = SC_CLOSE;
                 break;
             case HTHELP:
