@@ -158,7 +158,7 @@ END_MESSAGE_MAP()
 
 AbstractDialog::AbstractDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd),
-      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL), m_boxStyles(0)
+      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL), m_boxStyles(0), m_convertedMenu(NULL)
 {
 }
 
@@ -210,11 +210,7 @@ BOOL AbstractDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindowInMonitor();
-    CMenu* pMenu = GetMenu();
-    if (pMenu != NULL) {
-        UINT path = 0xFFFFFFFF;
-        modifyDialogMenu(path, pMenu);
-    }
+    refreshDialogMenu();
     return TRUE;
 }
 
@@ -247,7 +243,16 @@ LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ACTIVATEAPP && !wParam)
         ::EnumThreadWindows((DWORD)lParam, redrawOverlappingProc, (LPARAM)GetSafeHwnd());
-    return CDialog::WindowProc(message, wParam, lParam);
+    // A menu set with SetMenu (the frame is recalculated for it, as after
+    // DrawMenuBar) is converted before the platform measures its bar.
+    if (message == WM_NCCALCSIZE)
+        refreshDialogMenu();
+    LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    // Items the host inserted or changed, also in its own handler of these,
+    // are converted before the platform measures the menu it opens.
+    if ((message == WM_INITMENU || message == WM_INITMENUPOPUP) && ::IsWindow(m_hWnd))
+        refreshDialogMenu();
+    return result;
 }
 
 // ---- geometry
@@ -543,6 +548,71 @@ BOOL AbstractDialog::IsTopLevelMenuItem(UINT itemData)
     return (itemData & 0xFFFFFF00) == 0xFFFFFF00;
 }
 
+namespace {
+
+// The levels below the bar that item paths can name.
+const int PATH_SUBLEVELS = 3;
+
+// Whether the menu holds the other one as a submenu, at most `levels`
+// levels down.
+bool ContainsMenu(HMENU hParent, HMENU hMenu, int levels)
+{
+    int count = ::GetMenuItemCount(hParent);
+    for (int p = 0; p < count && p < 0xFF; ++p) {
+        HMENU hSub = ::GetSubMenu(hParent, p);
+        if (hSub == NULL)
+            continue;
+        if (hSub == hMenu || (levels > 1 && ContainsMenu(hSub, hMenu, levels - 1)))
+            return true;
+    }
+    return false;
+}
+
+// Whether an item that can be named by a path is not owner-drawn (inserted
+// or changed since the menu was converted).
+bool HasPlainItems(HMENU hMenu, int levels)
+{
+    int count = ::GetMenuItemCount(hMenu);
+    for (int p = 0; p < count && p < 0xFF; ++p) {
+        MENUITEMINFOW info;
+        memset(&info, 0, sizeof(info));
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_SUBMENU;
+        if (!::GetMenuItemInfoW(hMenu, (UINT)p, TRUE, &info))
+            continue;
+        if (!(info.fType & MFT_OWNERDRAW))
+            return true;
+        if (info.hSubMenu != NULL && levels > 0 && HasPlainItems(info.hSubMenu, levels - 1))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool AbstractDialog::isDialogMenu(HMENU hMenu)
+{
+    HMENU hBar = GetSafeHwnd() != NULL ? ::GetMenu(m_hWnd) : NULL;
+    if (hMenu == NULL || hBar == NULL)
+        return false;
+    return hMenu == hBar || ContainsMenu(hBar, hMenu, PATH_SUBLEVELS);
+}
+
+void AbstractDialog::refreshDialogMenu()
+{
+    HMENU hBar = GetSafeHwnd() != NULL ? ::GetMenu(m_hWnd) : NULL;
+    if (hBar == NULL || !::IsMenu(hBar)) {
+        m_convertedMenu = NULL;
+        return;
+    }
+    if (hBar == m_convertedMenu && !HasPlainItems(hBar, PATH_SUBLEVELS))
+        return;
+    // All over again: an inserted item moves the paths of those after it.
+    UINT path = 0xFFFFFFFF;
+    modifyDialogMenu(path, CMenu::FromHandle(hBar));
+    m_convertedMenu = hBar;
+}
+
 BOOL AbstractDialog::modifyDialogMenu(UINT& path, CMenu* pMenu)
 {
     if (pMenu == NULL || pMenu->GetSafeHmenu() == NULL)
@@ -689,7 +759,7 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
     CMenu* pMenu = GetMenu();
     _AFX_THREAD_STATE* pState = AfxGetThreadState();
     bool hostPopup = pState != NULL && pState->m_hTrackingWindow == m_hWnd
-                     && CMenu::FromHandlePermanent(pState->m_hTrackingMenu) != NULL;
+                     && !isDialogMenu(pState->m_hTrackingMenu);
     if (lpMeasureItemStruct->CtlType == ODT_MENU && pMenu != NULL && !hostPopup) {
         UINT itemData = (UINT)lpMeasureItemStruct->itemData;
         CString text;
@@ -733,10 +803,9 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
 LRESULT AbstractDialog::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
 {
     CMenu* pBar = GetMenu();
-    // A menu with an object of its own (a popup menu of the host) is not one
-    // of the bar's: its item data are not paths.
-    if (pBar != NULL && pMenu != NULL && pMenu->GetSafeHmenu() != NULL && !(nFlags & MF_SYSMENU)
-        && CMenu::FromHandlePermanent(pMenu->GetSafeHmenu()) == NULL) {
+    // A menu that is not the bar or one of its drop-downs (a popup menu of
+    // the host) has item data that are not paths.
+    if (pBar != NULL && pMenu != NULL && !(nFlags & MF_SYSMENU) && isDialogMenu(pMenu->GetSafeHmenu())) {
         const WCHAR wanted = (WCHAR)(UINT_PTR)::CharUpperW((LPWSTR)(UINT_PTR)(WCHAR)nChar);
         int count = (int)pMenu->GetMenuItemCount();
         for (int p = 0; p < count; ++p) {
@@ -771,9 +840,9 @@ void AbstractDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
     if (lpDrawItemStruct == NULL)
         return;
     CMenu* pMenu = GetMenu();
-    // A menu with an object of its own (a popup menu of the host) draws itself.
-    if (lpDrawItemStruct->CtlType == ODT_MENU && pMenu != NULL
-        && CMenu::FromHandlePermanent((HMENU)lpDrawItemStruct->hwndItem) == NULL) {
+    // A menu that is not the bar or one of its drop-downs (a popup menu of
+    // the host) draws itself.
+    if (lpDrawItemStruct->CtlType == ODT_MENU && pMenu != NULL && isDialogMenu((HMENU)lpDrawItemStruct->hwndItem)) {
         // Without a painter or a device context nothing can be drawn.
         if (m_painter == NULL || lpDrawItemStruct->hDC == NULL)
             return;

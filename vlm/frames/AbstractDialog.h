@@ -124,6 +124,12 @@ private:
     BOOL modifyDialogMenu(UINT& path, CMenu* pMenu);
     void getMenuItemString(CMenu* pMenu, UINT itemData, CString& text);
     BOOL IsTopLevelMenuItem(UINT itemData);
+    // The bar or one of its drop-downs (decided from the menu handles, so a
+    // bar the host keeps in a CMenu object of its own counts too).
+    bool isDialogMenu(HMENU hMenu);
+    // Converts the bar when it is new or has items that are not owner-drawn.
+    void refreshDialogMenu();
 
     DWORD m_boxStyles;      // WS_MINIMIZEBOX and WS_MAXIMIZEBOX of the creation style
+    HMENU m_convertedMenu;  // the bar as last converted
 };

@@ -471,11 +471,18 @@ void WithDropDownOpen(HWND hwnd, int barPos, const std::function<void()>& check)
     vlmtest::PumpMessages();
 }
 
+// The items of the open drop-down, without the platform's frame around them.
 Image GrabPopup()
 {
     HWND popup = ::FindWindowW(L"#32768", NULL);
     ::UpdateWindow(popup);
-    return vlmtest::GrabWindow(popup);
+    CRect items;
+    ::GetClientRect(popup, &items);
+    items.DeflateRect(3, 3);
+    HDC dc = ::GetDC(popup);
+    Image img = vlmtest::GrabDC(dc, items);
+    ::ReleaseDC(popup, dc);
+    return img;
 }
 
 }  // namespace
@@ -607,7 +614,7 @@ TEST(DialogShapes, DisabledCaptionButtonsLookDisabledAndDoNothing)
 // A menu attached after the dialog is shown, and items inserted or changed
 // later with plain strings, become owner-drawn like the initial menu: no
 // classic menu pixels in the bar or the drop-down.
-TEST(DialogShapes, DISABLED_MenusSetOrChangedAfterInitialisationAreSkinned)
+TEST(DialogShapes, MenusSetOrChangedAfterInitialisationAreSkinned)
 {
     CountingDialog dlg(IDD_LATE_MENU);
     ASSERT_TRUE(dlg.Open());
@@ -675,7 +682,7 @@ protected:
     }
 };
 
-TEST(DialogShapes, DISABLED_PermanentBarMenuIsTheDialogsBar)
+TEST(DialogShapes, PermanentBarMenuIsTheDialogsBar)
 {
     PermanentBarDialog dlg;
     ASSERT_TRUE(dlg.Open());
@@ -699,7 +706,27 @@ TEST(DialogShapes, DISABLED_PermanentBarMenuIsTheDialogsBar)
     EXPECT_EQ(0, ClassicMenuPixels(popup));
     EXPECT_GT(popup.Count(R(0, 0, popup.Width(), popup.Height()), WHITE), popup.Width() * popup.Height() / 3);
 
+    // The items as the platform asks for them one at a time: a selected bar
+    // item and a selected drop-down item, drawn by the painter.
     HMENU file = ::GetSubMenu(bar, 0);
+    struct Case { HMENU menu; UINT id, data; };
+    for (const Case& c : {Case{bar, 0xFFFFFFFF, 0xFFFFFF00}, Case{file, ID_OPEN, 0xFFFF0000}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.data);
+        vlmtest::Canvas canvas(80, 18, RGB(255, 0, 255));
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_MENU;
+        dis.itemID = c.id;
+        dis.itemData = c.data;
+        dis.itemState = ODS_SELECTED;
+        dis.hwndItem = (HWND)c.menu;
+        dis.hDC = canvas.dc().GetSafeHdc();
+        dis.rcItem = CRect(0, 0, 80, 18);
+        ::SendMessageW(hwnd, WM_DRAWITEM, 0, (LPARAM)&dis);
+        Image drawn = canvas.Grab();
+        EXPECT_GT(drawn.Count(R(0, 0, 80, 18), HIGHLIGHT), 80 * 18 / 2);
+        EXPECT_GT(drawn.Count(R(0, 0, 80, 18), WHITE), 0) << "the text";
+    }
+
     EXPECT_EQ(MAKELRESULT(1, MNC_EXECUTE), ::SendMessageW(hwnd, WM_MENUCHAR, MAKEWPARAM(L'e', MF_POPUP), (LPARAM)bar));
     EXPECT_EQ(MAKELRESULT(2, MNC_EXECUTE), ::SendMessageW(hwnd, WM_MENUCHAR, MAKEWPARAM(L'x', MF_POPUP), (LPARAM)file));
 }
