@@ -102,6 +102,18 @@ const CaptionButtonLooks HELP_LOOKS = {
     VellumDialogPainter::HELP_PRESSED, VellumDialogPainter::HELP_HOT,
     VellumDialogPainter::HELP_ACTIVE, VellumDialogPainter::HELP_INACTIVE };
 
+// The disabled bitmaps of each caption button (DFCS_CAPTION...).
+struct DisabledLook {
+    UINT button, active, inactive;
+};
+const DisabledLook DISABLED_LOOKS[] = {
+    {DFCS_CAPTIONCLOSE, VellumDialogPainter::CLOSE_DISABLED, VellumDialogPainter::CLOSE_DISABLED_INACTIVE},
+    {DFCS_CAPTIONMIN, VellumDialogPainter::MIN_DISABLED, VellumDialogPainter::MIN_DISABLED_INACTIVE},
+    {DFCS_CAPTIONMAX, VellumDialogPainter::MAX_DISABLED, VellumDialogPainter::MAX_DISABLED_INACTIVE},
+    {DFCS_CAPTIONRESTORE, VellumDialogPainter::RESTORE_DISABLED, VellumDialogPainter::RESTORE_DISABLED_INACTIVE},
+    {DFCS_CAPTIONHELP, VellumDialogPainter::HELP_DISABLED, VellumDialogPainter::HELP_DISABLED_INACTIVE},
+};
+
 }  // namespace
 
 VellumDialogPainter::VellumDialogPainter()
@@ -172,28 +184,14 @@ void VellumDialogPainter::DrawRestoreButton(CDC& dc, const RECT& rect, bool pres
 
 void VellumDialogPainter::DrawDisabledButton(CDC& dc, const RECT& rect, UINT button, bool active)
 {
-    UINT id;
-    switch (button) {
-    case DFCS_CAPTIONCLOSE:
-        id = active ? CLOSE_DISABLED : CLOSE_DISABLED_INACTIVE;
-        break;
-    case DFCS_CAPTIONMIN:
-        id = active ? MIN_DISABLED : MIN_DISABLED_INACTIVE;
-        break;
-    case DFCS_CAPTIONMAX:
-        id = active ? MAX_DISABLED : MAX_DISABLED_INACTIVE;
-        break;
-    case DFCS_CAPTIONRESTORE:
-        id = active ? RESTORE_DISABLED : RESTORE_DISABLED_INACTIVE;
-        break;
-    case DFCS_CAPTIONHELP:
-        id = active ? HELP_DISABLED : HELP_DISABLED_INACTIVE;
-        break;
-    default:
-        return;
-    }
     // The bitmaps lie on the bar's colour.
-    drawCaptionBitmap(dc, rect, barColor(active), id);
+    for (size_t i = 0; i < sizeof(DISABLED_LOOKS) / sizeof(DISABLED_LOOKS[0]); ++i) {
+        const DisabledLook& look = DISABLED_LOOKS[i];
+        if (look.button == button) {
+            drawCaptionBitmap(dc, rect, barColor(active), active ? look.active : look.inactive);
+            return;
+        }
+    }
 }
 
 void VellumDialogPainter::DrawTitleText(CDC& dc, const RECT& rect, const CString& text, bool active)

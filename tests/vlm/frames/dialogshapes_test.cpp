@@ -33,17 +33,7 @@ const COLORREF WHITE = RGB(255, 255, 255);
 
 CRect R(int l, int t, int r, int b) { return CRect(l, t, r, b); }
 
-// Another top-level window that takes the activation, away from the dialogs.
-struct OtherWindow {
-    HWND hwnd;
-    OtherWindow() : hwnd(vlmtest::CreateTestWindow(200, 100))
-    {
-        ::SetWindowPos(hwnd, HWND_TOP, 900, 600, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-        ::SetForegroundWindow(hwnd);
-        vlmtest::PumpFor(100);
-    }
-    ~OtherWindow() { ::DestroyWindow(hwnd); vlmtest::PumpMessages(); }
-};
+typedef vlmtest::ActiveElsewhere OtherWindow;
 
 // A pixel of the caption bar (left of the title text), in window coordinates.
 COLORREF CaptionPixel(HWND hwnd)
@@ -396,31 +386,17 @@ struct Cells {
 bool CellShows(const Image& img, UINT id, const CRect& cell)
 {
     CBitmap* pBitmap = GetSkinBitmap(id);
-    if (pBitmap == NULL || pBitmap->GetSafeHandle() == NULL)
-        return false;
-    Image bm = vlmtest::GrabBitmap((HBITMAP)pBitmap->GetSafeHandle());
-    int x = cell.Width() > bm.Width() ? (cell.left + cell.right - bm.Width()) / 2 : cell.left;
-    int y = cell.Height() > bm.Height() ? (cell.top + cell.bottom - bm.Height()) / 2 : cell.top;
-    for (int j = 0; j < bm.Height() && j < cell.Height(); ++j)
-        for (int i = 0; i < bm.Width() && i < cell.Width(); ++i)
-            if (img.At(x + i, y + j) != bm.At(i, j))
-                return false;
-    return true;
+    return pBitmap != NULL && vlmtest::ShowsBitmapCentred(img, (HBITMAP)pBitmap->GetSafeHandle(), cell);
 }
 
 // Pixels of the platform's own menu colours in a picture.
 int ClassicMenuPixels(const Image& img)
 {
-    const COLORREF skin[] = {CLIENT_GREY, INACTIVE_GREY, HIGHLIGHT, BLACK, WHITE, RGB(172, 177, 179),
-                             RGB(170, 177, 187)};
-    int n = 0;
-    for (int c : {COLOR_MENU, COLOR_MENUBAR, COLOR_MENUHILIGHT, COLOR_HIGHLIGHT, COLOR_MENUTEXT, COLOR_GRAYTEXT,
-                  COLOR_HIGHLIGHTTEXT}) {
-        COLORREF sys = ::GetSysColor(c);
-        if (std::find(std::begin(skin), std::end(skin), sys) == std::end(skin))
-            n += img.Count(R(0, 0, img.Width(), img.Height()), sys);
-    }
-    return n;
+    return vlmtest::SystemColourPixels(img,
+                                       {COLOR_MENU, COLOR_MENUBAR, COLOR_MENUHILIGHT, COLOR_HIGHLIGHT, COLOR_MENUTEXT,
+                                        COLOR_GRAYTEXT, COLOR_HIGHLIGHTTEXT},
+                                       {CLIENT_GREY, INACTIVE_GREY, HIGHLIGHT, BLACK, WHITE, RGB(172, 177, 179),
+                                        RGB(170, 177, 187)});
 }
 
 struct MenuItem {
