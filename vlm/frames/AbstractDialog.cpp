@@ -301,7 +301,8 @@ namespace {
 // The caption-button cells of a window of the given style. Without a
 // caption there are none. A tool window's cells have the small button size,
 // centred in its small caption. A minimize or maximize box of the creation
-// style (boxStyles) keeps its cell when the style loses it.
+// style (boxStyles) keeps its cell when the style loses it but keeps the
+// other box.
 struct ButtonCells {
     CRect close, maxHelp, minimize;
     bool hasClose, hasMaxHelp, hasMin;
@@ -323,7 +324,11 @@ struct ButtonCells {
             int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
             cell.SetRect(caption.right - a, t + 2, caption.right, t + b - 2);
         }
-        const DWORD boxes = (style | boxStyles) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+        // As on the platform, the boxes go together: one of them removed
+        // while the other stays is shown disabled; both removed, neither.
+        DWORD boxes = style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+        if (boxes != 0)
+            boxes |= boxStyles;
         hasClose = (style & WS_SYSMENU) != 0;
         close = cell;
         maxInCell = (boxes & WS_MAXIMIZEBOX) != 0;

@@ -567,6 +567,22 @@ TEST(DialogShapes, DisabledCaptionButtonsLookDisabledAndDoNothing)
         EXPECT_TRUE(c.acted(dlg)) << "click when enabled";
     }
 
+    // Both boxes removed: both buttons go, as on the platform.
+    {
+        CountingDialog dlg(IDD_BUTTONS);
+        ASSERT_TRUE(dlg.Open());
+        Cells cells(dlg.m_hWnd);
+        dlg.ModifyStyle(WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0, SWP_FRAMECHANGED);
+        dlg.UpdateWindow();
+        vlmtest::PumpMessages();
+        Image img = vlmtest::GrabWindow(dlg.m_hWnd);
+        for (const CRect& cell : {cells.second, cells.third}) {
+            EXPECT_EQ((UINT)HTCAPTION, HitAt(dlg.m_hWnd, Centre(cell)));
+            EXPECT_TRUE(img.IsUniform(cell, BLACK));
+        }
+        EXPECT_TRUE(CellShows(img, 13270, cells.close));
+    }
+
     // A window class with CS_NOCLOSE: the close button is disabled from the
     // start.
     WNDCLASSW wc = {};
