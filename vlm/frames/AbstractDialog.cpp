@@ -763,7 +763,7 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
     // while such a menu is tracked from this dialog.
     CMenu* pMenu = GetMenu();
     _AFX_THREAD_STATE* pState = AfxGetThreadState();
-    bool hostPopup = pState != NULL && pState->m_hTrackingWindow == m_hWnd
+    bool hostPopup = pState != NULL && pState->m_hTrackingWindow == m_hWnd && pState->m_hTrackingMenu != NULL
                      && !isDialogMenu(pState->m_hTrackingMenu);
     if (lpMeasureItemStruct->CtlType == ODT_MENU && pMenu != NULL && !hostPopup) {
         UINT itemData = (UINT)lpMeasureItemStruct->itemData;
