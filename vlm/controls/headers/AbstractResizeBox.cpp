@@ -6,6 +6,7 @@ IMPLEMENT_DYNAMIC(AbstractResizeBox, CScrollBar)
 
 BEGIN_MESSAGE_MAP(AbstractResizeBox, CScrollBar)
     ON_WM_PAINT()
+    ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 AbstractResizeBox::AbstractResizeBox()
@@ -32,4 +33,13 @@ void AbstractResizeBox::OnPaint()
         return;
     m_painter->Draw(buffer.GetDC(), client);
     buffer.CopyTo(dc);
+}
+
+void AbstractResizeBox::OnSetFocus(CWnd*)
+{
+    // The platform gives a focused scroll bar a blinking caret, drawn
+    // inverted straight onto the screen: on a size box it would blink over
+    // the grip. The box keeps the focus, without the caret.
+    Default();
+    ::HideCaret(m_hWnd);
 }

@@ -19,6 +19,7 @@ protected:
     void SetPainter(AbstractResizeBoxPainter* painter);
 
     afx_msg void OnPaint();
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
 
     DECLARE_MESSAGE_MAP()
 
