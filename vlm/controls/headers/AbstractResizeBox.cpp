@@ -1,11 +1,12 @@
 #include "controls/headers/AbstractResizeBox.h"
 
-#include "core/DrawHelpers.h"
+#include "core/PaintCycle.h"
 
 IMPLEMENT_DYNAMIC(AbstractResizeBox, CScrollBar)
 
 BEGIN_MESSAGE_MAP(AbstractResizeBox, CScrollBar)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
@@ -25,14 +26,20 @@ void AbstractResizeBox::SetPainter(AbstractResizeBoxPainter* painter)
 
 void AbstractResizeBox::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady() || m_painter == NULL)
-        return;
-    m_painter->Draw(buffer.GetDC(), client);
-    buffer.CopyTo(dc);
+    MemberPaint<AbstractResizeBox> target(*this, &AbstractResizeBox::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &target : NULL);
+}
+
+LRESULT AbstractResizeBox::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractResizeBox> target(*this, &AbstractResizeBox::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &target : NULL);
+    return 0;
+}
+
+void AbstractResizeBox::drawAll(CDC& dc, const CRect& clientRect)
+{
+    m_painter->Draw(dc, clientRect);
 }
 
 void AbstractResizeBox::OnSetFocus(CWnd*)

@@ -19,9 +19,13 @@ protected:
     void SetPainter(AbstractResizeBoxPainter* painter);
 
     afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
 
     DECLARE_MESSAGE_MAP()
 
     AbstractResizeBoxPainter* m_painter;
+
+private:
+    void drawAll(CDC& dc, const CRect& clientRect);
 };

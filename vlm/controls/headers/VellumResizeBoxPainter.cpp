@@ -2,10 +2,11 @@
 
 #include "core/BitmapDrawer.h"
 #include "core/SkinBitmaps.h"
+#include "core/SkinPalette.h"
 
 namespace {
 
-const COLORREF BOX_COLOR = RGB(215, 221, 224);
+const COLORREF BOX_COLOR = SkinPalette::FACE;
 
 }  // namespace
 

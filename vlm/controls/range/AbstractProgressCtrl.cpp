@@ -1,11 +1,13 @@
 #include "controls/range/AbstractProgressCtrl.h"
 
-#include "core/DrawHelpers.h"
+#include "core/HiddenDefault.h"
+#include "core/PaintCycle.h"
 
 IMPLEMENT_DYNAMIC(AbstractProgressCtrl, CProgressCtrl)
 
 BEGIN_MESSAGE_MAP(AbstractProgressCtrl, CProgressCtrl)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_NCPAINT()
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
@@ -49,15 +51,21 @@ BOOL AbstractProgressCtrl::OnEraseBkgnd(CDC*)
 
 void AbstractProgressCtrl::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady() || m_painter == NULL)
-        return;
-    drawBackGround(buffer.GetDC(), client);
-    drawCells(buffer.GetDC(), client);
-    buffer.CopyTo(dc);
+    MemberPaint<AbstractProgressCtrl> target(*this, &AbstractProgressCtrl::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &target : NULL);
+}
+
+LRESULT AbstractProgressCtrl::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractProgressCtrl> target(*this, &AbstractProgressCtrl::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &target : NULL);
+    return 0;
+}
+
+void AbstractProgressCtrl::drawAll(CDC& dc, const CRect& clientRect)
+{
+    drawBackGround(dc, clientRect);
+    drawCells(dc, clientRect);
 }
 
 void AbstractProgressCtrl::OnNcPaint()

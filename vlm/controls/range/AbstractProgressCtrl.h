@@ -24,6 +24,7 @@ protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg void OnNcPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
 
@@ -34,6 +35,8 @@ protected:
     AbstractProgressPainter* m_painter;
 
 private:
+    // The complete client picture: trough, then cells or bar.
+    void drawAll(CDC& dc, const CRect& clientRect);
     void drawBackGround(CDC& dc, const RECT& rect);
     void drawVerticalFillCell(CDC& dc, const RECT& rect);
     void drawVerticalNormalCell(CDC& dc, const RECT& rect);

@@ -1,6 +1,8 @@
 #include "controls/range/AbstractSliderCtrl.h"
 
-#include "core/DrawHelpers.h"
+#include "core/ControlLook.h"
+#include "core/HiddenDefault.h"
+#include "core/PaintCycle.h"
 
 #include <commctrl.h>
 
@@ -8,6 +10,7 @@ IMPLEMENT_DYNAMIC(AbstractSliderCtrl, CSliderCtrl)
 
 BEGIN_MESSAGE_MAP(AbstractSliderCtrl, CSliderCtrl)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
@@ -18,7 +21,7 @@ BEGIN_MESSAGE_MAP(AbstractSliderCtrl, CSliderCtrl)
 END_MESSAGE_MAP()
 
 AbstractSliderCtrl::AbstractSliderCtrl()
-    : m_painter(NULL), m_thumbHot(false), m_thumbPressed(false)
+    : m_painter(NULL), m_thumbHot(false), m_thumbPressed(false), m_tracker(HoverTracker::CLIENT, 10)
 {
 }
 
@@ -59,21 +62,11 @@ bool AbstractSliderCtrl::isInThumb(CPoint point)
     return getThumbRect(thumb) && thumb.PtInRect(point);
 }
 
-void AbstractSliderCtrl::trackMouse(DWORD flags)
-{
-    TRACKMOUSEEVENT tme;
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = flags;
-    tme.hwndTrack = m_hWnd;
-    tme.dwHoverTime = 10;
-    _TrackMouseEvent(&tme);
-}
-
 // ---- mouse
 
 void AbstractSliderCtrl::OnMouseMove(UINT, CPoint point)
 {
-    trackMouse(TME_HOVER | TME_LEAVE);
+    m_tracker.Start(*this);
     // Moving off the thumb clears hot only once the mouse rests (hover).
     if (!m_thumbHot && isInThumb(point)) {
         m_thumbHot = true;
@@ -84,6 +77,7 @@ void AbstractSliderCtrl::OnMouseMove(UINT, CPoint point)
 
 LRESULT AbstractSliderCtrl::OnMouseLeave(WPARAM, LPARAM)
 {
+    m_tracker.Left();
     m_thumbHot = false;
     InvalidateWhole(*this);
     return 0;
@@ -91,7 +85,7 @@ LRESULT AbstractSliderCtrl::OnMouseLeave(WPARAM, LPARAM)
 
 LRESULT AbstractSliderCtrl::OnMouseHover(WPARAM, LPARAM lParam)
 {
-    trackMouse(TME_HOVER);
+    m_tracker.Start(*this);
     CPoint point((short)LOWORD(lParam), (short)HIWORD(lParam));
     if (m_thumbHot && !isInThumb(point)) {
         m_thumbHot = false;
@@ -138,22 +132,27 @@ BOOL AbstractSliderCtrl::OnEraseBkgnd(CDC*)
 
 void AbstractSliderCtrl::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady() || m_painter == NULL)
-        return;
-    CDC& memDC = buffer.GetDC();
-    drawBackGround(memDC, client);
-    drawChannel(memDC);
-    drawThumb(memDC);
-    if (::GetFocus() == m_hWnd) {
+    MemberPaint<AbstractSliderCtrl> target(*this, &AbstractSliderCtrl::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &target : NULL);
+}
+
+LRESULT AbstractSliderCtrl::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractSliderCtrl> target(*this, &AbstractSliderCtrl::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &target : NULL);
+    return 0;
+}
+
+void AbstractSliderCtrl::drawAll(CDC& dc, const CRect& clientRect)
+{
+    drawBackGround(dc, clientRect);
+    drawChannel(dc);
+    drawThumb(dc);
+    if ((LookFlagsOf(*this, false, false) & LOOK_FLAG_FOCUSED) != 0) {
         CRect focus;
-        getFocusRect(client, focus);
-        m_painter->DrawFocus(memDC, focus);
+        getFocusRect(clientRect, focus);
+        m_painter->DrawFocus(dc, focus);
     }
-    buffer.CopyTo(dc);
 }
 
 void AbstractSliderCtrl::drawBackGround(CDC& dc, const RECT& clientRect)
@@ -186,10 +185,13 @@ void AbstractSliderCtrl::drawThumb(CDC& dc)
     CRect thumb;
     if (m_painter == NULL || !getThumbRect(thumb))
         return;
-    const bool disabled = !IsWindowEnabled();
-    const bool pressed = m_thumbPressed && m_thumbHot;
+    // Drawn pressed only while the pointer is also over it.
+    const UINT flags = LookFlagsOf(*this, m_thumbHot, m_thumbPressed && m_thumbHot);
+    const bool disabled = (flags & LOOK_FLAG_DISABLED) != 0;
+    const bool pressed = (flags & LOOK_FLAG_PRESSED) != 0;
+    const bool hot = (flags & LOOK_FLAG_HOT) != 0;
     if (isVertical())
-        m_painter->DrawVerticalThumb(dc, thumb, disabled, pressed, m_thumbHot);
+        m_painter->DrawVerticalThumb(dc, thumb, disabled, pressed, hot);
     else
-        m_painter->DrawHorizontalThumb(dc, thumb, disabled, pressed, m_thumbHot);
+        m_painter->DrawHorizontalThumb(dc, thumb, disabled, pressed, hot);
 }

@@ -8,6 +8,7 @@
 #include <afxcmn.h>
 
 #include "controls/range/AbstractSliderPainter.h"
+#include "core/HoverTracker.h"
 
 class AFX_EXT_CLASS AbstractSliderCtrl : public CSliderCtrl
 {
@@ -29,6 +30,7 @@ protected:
     virtual void getFocusRect(const RECT& clientRect, RECT& focusRect);
 
     afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
 
@@ -37,6 +39,7 @@ protected:
     AbstractSliderPainter* m_painter;
     bool m_thumbHot;
     bool m_thumbPressed;
+    HoverTracker m_tracker;     // leave, and hover after 10 ms
 
 private:
     bool isVertical() const;
@@ -44,8 +47,9 @@ private:
     // a thumb (TBS_NOTHUMB).
     bool getThumbRect(RECT& thumbRect);
     bool isInThumb(CPoint point);
-    void trackMouse(DWORD flags);
 
+    // The complete client picture: background, channel, thumb, focus.
+    void drawAll(CDC& dc, const CRect& clientRect);
     void drawBackGround(CDC& dc, const RECT& clientRect);
     void drawChannel(CDC& dc);
     void drawThumb(CDC& dc);

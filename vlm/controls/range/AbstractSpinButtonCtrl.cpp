@@ -1,6 +1,8 @@
 #include "controls/range/AbstractSpinButtonCtrl.h"
 
-#include "core/DrawHelpers.h"
+#include "core/ControlLook.h"
+#include "core/HiddenDefault.h"
+#include "core/PaintCycle.h"
 
 #include <commctrl.h>
 
@@ -8,6 +10,7 @@ IMPLEMENT_DYNAMIC(AbstractSpinButtonCtrl, CSpinButtonCtrl)
 
 BEGIN_MESSAGE_MAP(AbstractSpinButtonCtrl, CSpinButtonCtrl)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_LBUTTONDOWN()
@@ -17,7 +20,7 @@ END_MESSAGE_MAP()
 
 AbstractSpinButtonCtrl::AbstractSpinButtonCtrl()
     : m_painter(NULL), m_upLeftHot(false), m_downRightHot(false), m_upLeftPressed(false),
-      m_downRightPressed(false)
+      m_downRightPressed(false), m_tracker(HoverTracker::CLIENT)
 {
 }
 
@@ -54,12 +57,7 @@ void AbstractSpinButtonCtrl::getButtonRect(const RECT& clientRect, RECT& upLeftR
 
 void AbstractSpinButtonCtrl::OnMouseMove(UINT, CPoint point)
 {
-    TRACKMOUSEEVENT tme;
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE;
-    tme.hwndTrack = m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    _TrackMouseEvent(&tme);
+    m_tracker.Start(*this);
 
     CRect client, upLeft, downRight;
     GetClientRect(&client);
@@ -88,6 +86,7 @@ void AbstractSpinButtonCtrl::OnMouseMove(UINT, CPoint point)
 
 LRESULT AbstractSpinButtonCtrl::OnMouseLeave(WPARAM, LPARAM)
 {
+    m_tracker.Left();
     if (m_upLeftHot) {
         m_upLeftHot = false;
         InvalidateWhole(*this);
@@ -134,30 +133,38 @@ void AbstractSpinButtonCtrl::OnLButtonUp(UINT, CPoint)
 
 void AbstractSpinButtonCtrl::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client, upLeft, downRight;
-    GetClientRect(&client);
-    getButtonRect(client, upLeft, downRight);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady() || m_painter == NULL)
-        return;
-    drawUpLeft(buffer.GetDC(), upLeft);
-    drawDownRight(buffer.GetDC(), downRight);
-    buffer.CopyTo(dc);
+    MemberPaint<AbstractSpinButtonCtrl> target(*this, &AbstractSpinButtonCtrl::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &target : NULL);
+}
+
+LRESULT AbstractSpinButtonCtrl::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractSpinButtonCtrl> target(*this, &AbstractSpinButtonCtrl::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &target : NULL);
+    return 0;
+}
+
+void AbstractSpinButtonCtrl::drawAll(CDC& dc, const CRect& clientRect)
+{
+    CRect upLeft, downRight;
+    getButtonRect(clientRect, upLeft, downRight);
+    drawUpLeft(dc, upLeft);
+    drawDownRight(dc, downRight);
 }
 
 void AbstractSpinButtonCtrl::getButtonState(bool hot, bool pressed, bool& disabledArg, bool& pressedArg,
                                             bool& hotArg)
 {
+    const UINT flags = LookFlagsOf(*this, hot, pressed);
     disabledArg = false;
     pressedArg = false;
     hotArg = false;
-    if (hot && pressed)
+    if ((flags & LOOK_FLAG_HOT) != 0 && (flags & LOOK_FLAG_PRESSED) != 0)
         pressedArg = true;
-    else if (hot)
+    else if ((flags & LOOK_FLAG_HOT) != 0)
         hotArg = true;
     else
-        disabledArg = !IsWindowEnabled();
+        disabledArg = (flags & LOOK_FLAG_DISABLED) != 0;
 }
 
 void AbstractSpinButtonCtrl::drawUp(CDC& dc, const RECT& rect)

@@ -8,6 +8,7 @@
 #include <afxcmn.h>
 
 #include "controls/range/AbstractSpinButtonPainter.h"
+#include "core/HoverTracker.h"
 
 class AFX_EXT_CLASS AbstractSpinButtonCtrl : public CSpinButtonCtrl
 {
@@ -20,6 +21,7 @@ public:
 
 protected:
     afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -33,8 +35,11 @@ protected:
     bool m_downRightHot;        // the second button: down, or right
     bool m_upLeftPressed;
     bool m_downRightPressed;
+    HoverTracker m_tracker;     // leave notifications
 
 private:
+    // The complete client picture: both buttons.
+    void drawAll(CDC& dc, const CRect& clientRect);
     // The two halves of the client rectangle, split at W / 2 (UDS_HORZ) or
     // H / 2.
     void getButtonRect(const RECT& clientRect, RECT& upLeftRect, RECT& downRightRect);

@@ -3,11 +3,12 @@
 #include "core/BitmapDrawer.h"
 #include "core/DrawHelpers.h"
 #include "core/SkinBitmaps.h"
+#include "core/SkinPalette.h"
 
 namespace {
 
-const COLORREF FILL_CELL_COLOR = RGB(142, 223, 255);
-const COLORREF EDGE_COLOR = RGB(255, 255, 255);
+const COLORREF FILL_CELL_COLOR = SkinPalette::SELECTION_BLUE;
+const COLORREF EDGE_COLOR = SkinPalette::WHITE;
 
 // The glow frames' identifiers: frames 0..29, 30..58 and 59 come from three
 // runs of the skin.
@@ -102,13 +103,7 @@ void VellumProgressPainter::DrawHorizontalSmoothBar(CDC& dc, const RECT& rect)
 
 void VellumProgressPainter::DrawEdge(CDC& dc, const RECT& rect)
 {
-    CPen pen;
-    if (!pen.CreatePen(PS_SOLID, 1, EDGE_COLOR))
-        return;
-    CPen* pOldPen = dc.SelectObject(&pen);
-    CGdiObject* pOldBrush = dc.SelectStockObject(NULL_BRUSH);
-    dc.Rectangle(&rect);
-    if (pOldBrush != NULL)
-        dc.SelectObject(pOldBrush);
-    dc.SelectObject(pOldPen);
+    // The one-pixel outline of the rectangle, as a hollow Rectangle with a
+    // white pen draws it.
+    DrawOutline(dc, rect, EDGE_COLOR);
 }

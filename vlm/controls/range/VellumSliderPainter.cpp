@@ -1,6 +1,8 @@
 #include "controls/range/VellumSliderPainter.h"
 
+#include "controls/range/RangeLook_p.h"
 #include "core/DrawHelpers.h"
+#include "core/SkinPalette.h"
 
 namespace {
 
@@ -8,22 +10,13 @@ struct ThumbColors {
     COLORREF frame, ring, body;
 };
 
-// By look: disabled, pressed, hot, normal; the first that applies wins.
-const ThumbColors DISABLED_THUMB = { RGB(172, 177, 179), RGB(223, 228, 230), RGB(195, 201, 205) };
-const ThumbColors PRESSED_THUMB = { RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0) };
-const ThumbColors HOT_THUMB = { RGB(0, 0, 0), RGB(255, 255, 255), RGB(79, 83, 87) };
-const ThumbColors NORMAL_THUMB = { RGB(0, 0, 0), RGB(255, 255, 255), RGB(116, 121, 128) };
-
-const ThumbColors& thumbColors(bool disabled, bool pressed, bool hot)
-{
-    if (disabled)
-        return DISABLED_THUMB;
-    if (pressed)
-        return PRESSED_THUMB;
-    if (hot)
-        return HOT_THUMB;
-    return NORMAL_THUMB;
-}
+// By RangeLook: normal, hot, pressed, disabled.
+const ThumbColors THUMB_COLORS[4] = {
+    { SkinPalette::BLACK, SkinPalette::WHITE, SkinPalette::FRAME },
+    { SkinPalette::BLACK, SkinPalette::WHITE, SkinPalette::THUMB_HOT },
+    { SkinPalette::BLACK, SkinPalette::WHITE, SkinPalette::BLACK },
+    { SkinPalette::DISABLED_TEXT, SkinPalette::DISABLED_RING, SkinPalette::DISABLED_FRAME },
+};
 
 // A rectangle squeezed to nothing is not filled: turned inside out it would
 // paint outside the thumb.
@@ -91,7 +84,7 @@ void VellumSliderPainter::DrawFocus(CDC& dc, const RECT& rect)
 void VellumSliderPainter::drawThumb(CDC& dc, const RECT& rect, bool vertical, bool disabled, bool pressed,
                                     bool hot)
 {
-    const ThumbColors& colors = thumbColors(disabled, pressed, hot);
+    const ThumbColors& colors = THUMB_COLORS[SliderThumbLookOf(RangeLookFlags(disabled, pressed, hot))];
     CRect outer(rect);
     CRect ring(outer);
     ring.DeflateRect(1, 1);

@@ -1,25 +1,14 @@
 #include "controls/range/VellumSpinButtonPainter.h"
 
+#include "controls/range/RangeLook_p.h"
 #include "core/BitmapDrawer.h"
 #include "core/SkinBitmaps.h"
 
 namespace {
 
-enum Look { NORMAL, HOT, PRESSED, DISABLED };
-
-Look lookOf(bool disabled, bool pressed, bool hot)
-{
-    if (disabled)
-        return DISABLED;
-    if (hot)
-        return HOT;
-    if (pressed)
-        return PRESSED;
-    return NORMAL;
-}
-
-// First identifier of each look's nine-part set, and of each direction's
-// four arrows (disabled, pressed, hot, normal).
+// By RangeLook (normal, hot, pressed, disabled): the first identifier of
+// the look's nine-part set, and the offset of its arrow among each
+// direction's four (disabled, pressed, hot, normal).
 const UINT BOX_SET[4] = { 13355, 13346, 13337, 13328 };
 const UINT ARROW_FIRST[4] = { 13017, 13021, 13025, 13029 };
 const UINT ARROW_OFFSET[4] = { 3, 2, 1, 0 };
@@ -81,7 +70,7 @@ void VellumSpinButtonPainter::drawButton(CDC& dc, const RECT& rect, Direction di
 {
     if (rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    const Look look = lookOf(disabled, pressed, hot);
+    const RangeLook look = SpinButtonLookOf(RangeLookFlags(disabled, pressed, hot));
     CBitmap* pieces[9];
     for (int i = 0; i < 9; ++i)
         pieces[i] = GetSkinBitmap(BOX_SET[look] + PIECES[direction][i]);

@@ -201,8 +201,9 @@ TEST(ProgressCells, NoPitchNoCells)
         SCOPED_TRACE(testing::Message() << c.cx << " x " << c.cy);
         RecordedBar f(c.cx, c.cy, c.style, 0, 100, 60);
         EXPECT_EQ(c.calls, f.painter.calls.size());
-        if (!f.painter.calls.empty())
+        if (!f.painter.calls.empty()) {
             EXPECT_EQ("background", f.painter.calls[0].op);
+        }
     }
 }
 
@@ -232,8 +233,9 @@ TEST(ProgressLook, TroughCellsAndFrame)
         SCOPED_TRACE(i);
         CRect cell(i * 7 + 2, 2, i * 7 + 7, 12);
         EXPECT_TRUE(img.IsUniform(cell, i < 5 ? CELL : TROUGH));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(img.IsUniform(CRect(i * 7, 2, i * 7 + 2, 12), TROUGH));
+        }
     }
     Image window = vlmtest::GrabWindow(bar.m_hWnd);
     ASSERT_EQ(102, window.Width());

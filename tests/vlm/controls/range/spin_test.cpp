@@ -189,8 +189,9 @@ TEST(SpinButtonLook, LooksAndArrows)
                 inner.DeflateRect(2, 0);
             else
                 inner.DeflateRect(0, 2);
-            if (l.face != l.outer)
+            if (l.face != l.outer) {
                 EXPECT_EQ(0, img.Count(inner, l.outer));
+            }
             // The arrow centred at its own size (10 x 5 or 5 x 10): its solid
             // triangle has the full base on the far side and the tip towards
             // the arrow's direction.
@@ -214,8 +215,9 @@ TEST(SpinButtonLook, LooksAndArrows)
                 EXPECT_EQ(8, img.Count(CRect(base, 6, base + 1, 18), l.glyph));
             }
             EXPECT_EQ(l.face, img.At(8, 9));
-            if (l.inner != CLR_NONE)
+            if (l.inner != CLR_NONE) {
                 EXPECT_EQ(l.inner, dir == RIGHT ? img.At(23, 9) : img.At(6, 9));
+            }
         }
     }
 }
