@@ -9,6 +9,7 @@
 IMPLEMENT_DYNAMIC(AbstractSpinButtonCtrl, CSpinButtonCtrl)
 
 BEGIN_MESSAGE_MAP(AbstractSpinButtonCtrl, CSpinButtonCtrl)
+    ON_WM_CREATE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_MOUSEMOVE()
@@ -31,6 +32,17 @@ AbstractSpinButtonCtrl::~AbstractSpinButtonCtrl()
 void AbstractSpinButtonCtrl::SetPainter(AbstractSpinButtonPainter* painter)
 {
     m_painter = painter;
+}
+
+int AbstractSpinButtonCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    int result = CSpinButtonCtrl::OnCreate(lpCreateStruct);
+    // The platform rewrites the style while it creates the control, the
+    // visible bit included, and the window is then shown without being
+    // invalidated unless the platform also resizes it: ask for the first
+    // picture.
+    InvalidateWhole(*this);
+    return result;
 }
 
 bool AbstractSpinButtonCtrl::isStyleVertical()
