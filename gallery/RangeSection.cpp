@@ -320,7 +320,7 @@ void GalleryAddRange(CWnd* pParent, const CRect& area, CObArray& owned)
     // Progress bars: cells at 0, 30, 65 and 100 per cent; continuous bars,
     // animated and at glow frames 12 and 30; upright bars beside them.
     AddLabel(pParent, owned, L"Progress: cells", CRect(o.x, o.y, o.x + 200, o.y + 16));
-    AddLabel(pParent, owned, L"Continuous: glow animated, frames 12, 30", CRect(o.x + 215, o.y, o.x + 430, o.y + 16));
+    AddLabel(pParent, owned, L"Glow: animated, frames 12 and 30", CRect(o.x + 215, o.y, o.x + 430, o.y + 16));
     GlowStepper* pStepper = new GlowStepper;
     pStepper->Create(pParent);
     owned.Add(pStepper);
