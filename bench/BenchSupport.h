@@ -57,16 +57,16 @@ struct Result {
     long highWater;   // rise of the fresh-handle index over the run
 };
 
-// Full repaints of one window: invalidate (with erasing, as the platform's
-// own controls expect) and paint at once. The time per paint is the median
-// of five rounds of repeats / 5 paints each, after a warm-up; the GDI figures
-// cover all rounds.
-inline Result TimePaints(CWnd& wnd, int repeats)
+// Repeats of one step (a callable): the time per step is the median of five
+// rounds of repeats / 5 steps each, after a warm-up of as many steps and ten
+// more; the GDI figures cover all rounds.
+template <class Step>
+Result TimeSteps(int repeats, Step step)
 {
     const int rounds = 5;
     int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
     for (int i = 0; i < perRound + 10; ++i)
-        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        step();
     Pump();
     long live = LiveGdiObjects();
     long fresh = FreshHandleIndex();
@@ -74,7 +74,7 @@ inline Result TimePaints(CWnd& wnd, int repeats)
     for (int r = 0; r < rounds; ++r) {
         double start = Now();
         for (int i = 0; i < perRound; ++i)
-            wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            step();
         ::GdiFlush();
         times[r] = (Now() - start) / perRound;
     }
@@ -85,6 +85,13 @@ inline Result TimePaints(CWnd& wnd, int repeats)
     r.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
     r.highWater = FreshHandleIndex() - fresh;
     return r;
+}
+
+// Full repaints of one window: invalidate (with erasing, as the platform's
+// own controls expect) and paint at once, timed as above.
+inline Result TimePaints(CWnd& wnd, int repeats)
+{
+    return TimeSteps(repeats, [&wnd]() { wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); });
 }
 
 }  // namespace bench

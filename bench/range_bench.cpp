@@ -17,8 +17,6 @@
 
 namespace {
 
-using bench::LiveGdiObjects;
-using bench::Now;
 using bench::Pump;
 using bench::Result;
 using bench::TimePaints;
@@ -36,37 +34,6 @@ void PrintRow(const char* name, const Result& skinned, const Result& platform)
 {
     printf("%-28s %9.1f us %9.1f us %7.2f %10.3f %6ld\n", name, skinned.seconds * 1e6, platform.seconds * 1e6,
            skinned.seconds / platform.seconds, skinned.leaked, skinned.highWater);
-}
-
-// One glow step: Animation() and the repaint it asks for, median of five
-// rounds; GDI objects gained per step.
-Result TimeGlowSteps(VellumProgressCtrl& bar, int repeats)
-{
-    const int rounds = 5;
-    int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
-    for (int i = 0; i < 60; ++i) {
-        bar.Animation();
-        bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    }
-    Pump();
-    long live = LiveGdiObjects();
-    double times[rounds];
-    for (int r = 0; r < rounds; ++r) {
-        double start = Now();
-        for (int i = 0; i < perRound; ++i) {
-            bar.Animation();
-            bar.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-        }
-        ::GdiFlush();
-        times[r] = (Now() - start) / perRound;
-    }
-    Pump();
-    std::sort(times, times + rounds);
-    Result result;
-    result.seconds = times[rounds / 2];
-    result.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
-    result.highWater = 0;
-    return result;
 }
 
 }  // namespace
@@ -143,7 +110,11 @@ int main(int argc, char** argv)
         PrintRow(pair.name, skinned, platform);
         worstLeak = std::max(worstLeak, skinned.leaked);
     }
-    Result step = TimeGlowSteps(glow, repeats);
+    // One glow step: Animation() and the repaint the host asks for.
+    Result step = bench::TimeSteps(repeats, [&glow]() {
+        glow.Animation();
+        glow.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    });
     printf("%-28s %9.1f us %12s %7s %10.3f\n", "glow step, 240 px bar", step.seconds * 1e6, "", "", step.leaked);
     worstLeak = std::max(worstLeak, step.leaked);
     printf("GDI objects left per paint: %s\n", worstLeak <= 0.0 ? "0 for every control" : "NOT 0");

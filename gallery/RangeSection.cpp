@@ -272,19 +272,6 @@ void GripDialog::PostNcDestroy()
     VellumDialog::PostNcDestroy();
 }
 
-void Pump(DWORD milliseconds)
-{
-    DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < milliseconds) {
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-}
-
 void MouseInput(DWORD flags, CPoint screen = CPoint(0, 0))
 {
     INPUT in = {};
@@ -385,7 +372,7 @@ static bool SaveGripSnapshot(CWnd*, const CString& path)
         return false;
     pDialog->SetWindowPos(&CWnd::wndTop, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     pDialog->SetForegroundWindow();
-    Pump(300);
+    PumpFor(300);
 
     Picture pictures[2];
     if (!GrabWindowPicture(pDialog, pictures[0]))
@@ -396,12 +383,12 @@ static bool SaveGripSnapshot(CWnd*, const CString& path)
     s_dragStart = grip.CenterPoint();
     s_dragStep = 0;
     ::SetCursorPos(s_dragStart.x, s_dragStart.y);
-    Pump(50);
+    PumpFor(50);
     UINT_PTR timer = ::SetTimer(NULL, 0, 40, &DragStep);
     MouseInput(MOUSEEVENTF_LEFTDOWN);
-    Pump(600);
+    PumpFor(600);
     ::KillTimer(NULL, timer);
-    Pump(200);
+    PumpFor(200);
 
     if (!GrabWindowPicture(pDialog, pictures[1]))
         return false;

@@ -58,18 +58,6 @@ BEGIN_MESSAGE_MAP(SizableDialog, VellumDialog)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-void MouseInput(DWORD flags, CPoint screen = CPoint(0, 0))
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        in.mi.dx = MulDiv(screen.x, 65536, ::GetSystemMetrics(SM_CXSCREEN)) + 1;
-        in.mi.dy = MulDiv(screen.y, 65536, ::GetSystemMetrics(SM_CYSCREEN)) + 1;
-    }
-    ::SendInput(1, &in, sizeof(in));
-}
-
 }  // namespace
 
 // The box is filled with the dialog grey; the 14 x 14 glyph sits unscaled in
@@ -159,13 +147,13 @@ TEST(ResizeBox, DraggingTheGripResizesTheDialog)
     UINT_PTR timer = ::SetTimer(NULL, 0, 40, [](HWND, UINT, UINT_PTR, DWORD) {
         ++s_step;
         if (s_step <= 4)
-            MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, s_start + CPoint(15 * s_step, 10 * s_step));
+            SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, s_start + CPoint(15 * s_step, 10 * s_step));
         else if (s_step == 5)
-            MouseInput(MOUSEEVENTF_LEFTUP);
+            SendMouse(MOUSEEVENTF_LEFTUP);
         else if (s_step == 30)
             SendKey(VK_ESCAPE, false);
     });
-    MouseInput(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
     vlmtest::PumpFor(400);
     ::KillTimer(NULL, timer);
     EXPECT_GE(s_step, 5);

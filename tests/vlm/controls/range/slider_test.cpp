@@ -25,22 +25,6 @@ const COLORREF BLACK = RGB(0, 0, 0);
 const COLORREF NORMAL_BODY = RGB(116, 121, 128);
 const COLORREF HOT_BODY = RGB(79, 83, 87);
 
-void SendMouse(DWORD flags)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    ::SendInput(1, &in, sizeof(in));
-}
-
-// Puts the pointer on a client point of a window through the input queue.
-void PointerTo(CWnd& wnd, CPoint client)
-{
-    wnd.ClientToScreen(&client);
-    ::SetCursorPos(client.x, client.y);
-    vlmtest::PumpFor(30);
-}
-
 struct SliderFixture {
     ControlHost host;
     VellumSliderCtrl slider;

@@ -52,21 +52,6 @@ public:
     }
 };
 
-void SendMouse(DWORD flags)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    ::SendInput(1, &in, sizeof(in));
-}
-
-void PointerTo(CWnd& wnd, CPoint client)
-{
-    wnd.ClientToScreen(&client);
-    ::SetCursorPos(client.x, client.y);
-    vlmtest::PumpFor(30);
-}
-
 // Face colour of a button: a pixel inside the frame, away from the arrow.
 COLORREF FaceAt(const Image& img, const CRect& button)
 {
