@@ -15,7 +15,6 @@ BEGIN_MESSAGE_MAP(AbstractSpinButtonCtrl, CSpinButtonCtrl)
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
@@ -120,13 +119,6 @@ void AbstractSpinButtonCtrl::OnLButtonDown(UINT, CPoint point)
         m_downRightPressed = true;
     InvalidateWhole(*this);
     Default();
-}
-
-void AbstractSpinButtonCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    // The platform counts the second click of a double click like the
-    // first, so it presses the button the same way.
-    OnLButtonDown(nFlags, point);
 }
 
 void AbstractSpinButtonCtrl::OnLButtonUp(UINT, CPoint)

@@ -322,3 +322,27 @@ TEST(SpinButtonCtrl, LeaveNoBuddyNoPainter)
     EXPECT_TRUE(::IsWindow(bare.m_hWnd));
     ::ReleaseCapture();
 }
+
+// A real double click on a button: the second press counts and presses the
+// button like the first.
+TEST(SpinButtonCtrl, DoubleClickCountsTwice)
+{
+    ControlHost host;
+    VellumSpinButtonCtrl spin;
+    spin.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 27, 42), &host, 1);
+    spin.SetRange32(0, 100);
+    spin.SetPos32(50);
+    vlmtest::PumpMessages();
+    const CRect up(0, 0, 17, 16);
+    PointerTo(spin, up.CenterPoint());
+    MoveMouse(spin, up.CenterPoint().x, up.CenterPoint().y);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    vlmtest::PumpFor(50);
+    EXPECT_EQ(PRESSED_FACE, FaceAt(GrabPainted(spin), up));
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    vlmtest::PumpFor(50);
+    EXPECT_EQ(52, spin.GetPos32());
+    EXPECT_EQ(HOT_FACE, FaceAt(GrabPainted(spin), up));
+}
