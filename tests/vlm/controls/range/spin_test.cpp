@@ -346,3 +346,22 @@ TEST(SpinButtonCtrl, DoubleClickCountsTwice)
     EXPECT_EQ(52, spin.GetPos32());
     EXPECT_EQ(HOT_FACE, FaceAt(GrabPainted(spin), up));
 }
+
+// Disabling and enabling repaint the whole control in the other look.
+TEST(SpinButtonCtrl, EnableRepaints)
+{
+    for (DWORD style : { (DWORD)0, (DWORD)UDS_HORZ }) {
+        SCOPED_TRACE(testing::Message() << "style " << style);
+        ControlHost host;
+        VellumSpinButtonCtrl spin;
+        spin.Create(WS_CHILD | WS_VISIBLE | style, CRect(10, 10, 44, 42), &host, 1);
+        EXPECT_EQ(FRAME, GrabPainted(spin).At(0, 0));
+        spin.EnableWindow(FALSE);
+        vlmtest::Image img = GrabPainted(spin);
+        EXPECT_EQ(DIS_FRAME, img.At(0, 0));
+        EXPECT_EQ(DIS_FRAME, img.At(img.Width() - 1, img.Height() - 1));
+        EXPECT_EQ(DIS_FACE, img.At(3, 3));
+        spin.EnableWindow(TRUE);
+        EXPECT_EQ(NORMAL_FACE, FaceAt(GrabPainted(spin), CRect(0, 0, 17, 16)));
+    }
+}
