@@ -137,3 +137,62 @@ TEST(RangeSweep, ControlsPaintAndPrintInEveryStyle)
     for (auto& control : controls)
         control->DestroyWindow();
 }
+
+namespace {
+
+// Every pixel of now is one that before or after shows at the same place:
+// nothing but the old and the new skinned picture reached the screen.
+bool OnlyOldOrNew(const vlmtest::Image& before, const vlmtest::Image& now, const vlmtest::Image& after)
+{
+    if (now.Width() != after.Width() || now.Height() != after.Height())
+        return false;
+    for (int y = 0; y < now.Height(); ++y)
+        for (int x = 0; x < now.Width(); ++x)
+            if (now.At(x, y) != after.At(x, y) && now.At(x, y) != before.At(x, y))
+                return false;
+    return true;
+}
+
+}  // namespace
+
+// The platform's own messages that change what a control shows: right after
+// each one the screen holds the old or the new skinned picture, never the
+// platform's own drawing.
+TEST(RangeSweep, PlatformMessagesShowOnlySkin)
+{
+    ControlHost host;
+    VellumSliderCtrl slider;
+    slider.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS, CRect(10, 10, 210, 45), &host, 1);
+    slider.SetRange(0, 100);
+    VellumSpinButtonCtrl spin;
+    spin.Create(WS_CHILD | WS_VISIBLE | UDS_HORZ, CRect(10, 60, 44, 77), &host, 2);
+    spin.SetRange32(0, 10);
+    struct Step { const char* name; CWnd* wnd; UINT msg; WPARAM w; LPARAM l; } steps[] = {
+        { "TBM_SETPOS", &slider, TBM_SETPOS, TRUE, 70 },
+        { "TBM_SETRANGE", &slider, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10) },
+        { "TBM_SETTICFREQ", &slider, TBM_SETTICFREQ, 2, 0 },
+        { "TBM_SETSEL", &slider, TBM_SETSEL, TRUE, MAKELPARAM(2, 5) },
+        { "WM_KEYDOWN", &slider, WM_KEYDOWN, VK_LEFT, 0 },
+        { "WM_ENABLE off", &slider, WM_ENABLE, FALSE, 0 },
+        { "UDM_SETPOS32", &spin, UDM_SETPOS32, 0, 4 },
+        { "UDM_SETRANGE32", &spin, UDM_SETRANGE32, 0, 3 },
+        { "WM_ENABLE spin", &spin, WM_ENABLE, FALSE, 0 },
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        vlmtest::Image before = GrabPainted(*s.wnd);
+        if (s.msg == WM_ENABLE)
+            s.wnd->EnableWindow((BOOL)s.w);
+        else
+            s.wnd->SendMessage(s.msg, s.w, s.l);
+        vlmtest::Image now = GrabNow(*s.wnd);
+        vlmtest::Image after = GrabPainted(*s.wnd);
+        EXPECT_TRUE(OnlyOldOrNew(before, now, after));
+    }
+    slider.EnableWindow(TRUE);
+    slider.SetFocus();
+    vlmtest::Image before = GrabPainted(slider);
+    host.SetFocus();
+    vlmtest::Image now = GrabNow(slider);
+    EXPECT_TRUE(OnlyOldOrNew(before, now, GrabPainted(slider)));
+}
