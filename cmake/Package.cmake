@@ -27,4 +27,5 @@ configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/VlmConfig.cmake.in
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/VlmConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/VlmConfig.cmake ${CMAKE_BINARY_DIR}/VlmConfigVersion.cmake
+    ${CMAKE_SOURCE_DIR}/cmake/VlmResources.cmake ${CMAKE_SOURCE_DIR}/cmake/VlmRcConvert.cmake
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Vlm)
