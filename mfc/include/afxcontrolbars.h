@@ -4,6 +4,8 @@
 //
 //   CMFCVisualManager, CMFCVisualManagerWindows   SetDefaultManager(RUNTIME_CLASS(...)) records the manager
 //   CShellManager                                  created and deleted by InitInstance
+//
+// Like the feature pack it stands for, the header also brings CDialogEx (afxdialogex.h).
 #pragma once
 
 #ifndef __AFXCONTROLBARS_H__
@@ -11,6 +13,7 @@
 
 #include <afxwin.h>
 #include <afxext.h>
+#include <afxdialogex.h>
 
 class AFX_VMFC_API CMFCVisualManager : public CObject
 {
