@@ -57,6 +57,54 @@ COLORREF ClientPixel(HWND hWnd, int x, int y)
     return c;
 }
 
+// With WIZARD_SHOTS set, the window as the screen shows it goes to NAME.bmp.
+void SaveShot(HWND hWnd, LPCWSTR name)
+{
+    if (_wgetenv(L"WIZARD_SHOTS") == nullptr)
+        return;
+    RECT rc;
+    ::GetWindowRect(hWnd, &rc);
+    int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    HDC hScreen = ::GetDC(NULL);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* pBits = nullptr;
+    HBITMAP hBmp = ::CreateDIBSection(hScreen, &bi, DIB_RGB_COLORS, &pBits, NULL, 0);
+    if (hMem != NULL && hBmp != NULL) {
+        HGDIOBJ hOld = ::SelectObject(hMem, hBmp);
+        ::BitBlt(hMem, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY);
+        ::SelectObject(hMem, hOld);
+        DWORD cbImage = (DWORD)(((w * 3 + 3) & ~3) * h);
+        BITMAPFILEHEADER bf = {};
+        bf.bfType = 0x4D42;
+        bf.bfOffBits = sizeof(bf) + sizeof(bi.bmiHeader);
+        bf.bfSize = bf.bfOffBits + cbImage;
+        CString file;
+#ifdef WIZARD_SKINNED
+        file.Format(L"%s_skinned.bmp", name);
+#else
+        file.Format(L"%s_plain.bmp", name);
+#endif
+        FILE* f = _wfopen(file, L"wb");
+        if (f != nullptr) {
+            fwrite(&bf, sizeof(bf), 1, f);
+            fwrite(&bi.bmiHeader, sizeof(bi.bmiHeader), 1, f);
+            fwrite(pBits, cbImage, 1, f);
+            fclose(f);
+        }
+    }
+    if (hBmp != NULL)
+        ::DeleteObject(hBmp);
+    if (hMem != NULL)
+        ::DeleteDC(hMem);
+    ::ReleaseDC(NULL, hScreen);
+}
+
 UINT AFX_CDECL Drive(LPVOID)
 {
     HWND hMain = WaitForDialog(L"Wizard");
@@ -95,6 +143,8 @@ UINT AFX_CDECL Drive(LPVOID)
             ::Sleep(50);
     }
     Check(counted, "the worker threads counted to 1000");
+    ::Sleep(200);
+    SaveShot(hMain, L"wizard");
 
     // The About box from the system menu.
     ::PostMessageW(hMain, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
@@ -102,6 +152,8 @@ UINT AFX_CDECL Drive(LPVOID)
     Check(hAbout != NULL, "the About box opens");
     if (hAbout != NULL) {
         Check(ItemText(hAbout, IDC_COPYRIGHT) == L"Copyright \u00A9 2026", "text of the UTF-16 script");
+        ::Sleep(300);
+        SaveShot(hAbout, L"about");
         ::PostMessageW(hAbout, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)::GetDlgItem(hAbout, IDOK));
         Check(WaitUntilGone(L"About Wizard"), "the About box closes");
     }
