@@ -10,6 +10,15 @@
 #include <afxwin.h>
 #include <commctrl.h>
 
+// Registers the date classes of the common controls and creates the control of that class.
+inline BOOL _AfxCreateDateCtrl(CWnd& wnd, LPCTSTR lpszClass, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                               UINT nID)
+{
+    INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_DATE_CLASSES };
+    ::InitCommonControlsEx(&icc);
+    return wnd.CWnd::Create(lpszClass, NULL, dwStyle, rect, pParentWnd, nID);
+}
+
 class CDateTimeCtrl : public CWnd
 {
 public:
@@ -17,9 +26,7 @@ public:
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     {
-        INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_DATE_CLASSES };
-        ::InitCommonControlsEx(&icc);
-        return CWnd::Create(DATETIMEPICK_CLASS, NULL, dwStyle, rect, pParentWnd, nID);
+        return _AfxCreateDateCtrl(*this, DATETIMEPICK_CLASS, dwStyle, rect, pParentWnd, nID);
     }
     // GDT_VALID, GDT_NONE or GDT_ERROR.
     DWORD GetTime(LPSYSTEMTIME pTimeDest) const { return DateTime_GetSystemtime(m_hWnd, pTimeDest); }
@@ -37,9 +44,7 @@ public:
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
     {
-        INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_DATE_CLASSES };
-        ::InitCommonControlsEx(&icc);
-        return CWnd::Create(MONTHCAL_CLASS, NULL, dwStyle, rect, pParentWnd, nID);
+        return _AfxCreateDateCtrl(*this, MONTHCAL_CLASS, dwStyle, rect, pParentWnd, nID);
     }
     BOOL GetCurSel(LPSYSTEMTIME pDateTime) const { return MonthCal_GetCurSel(m_hWnd, pDateTime); }
     BOOL SetCurSel(const LPSYSTEMTIME pDateTime) { return MonthCal_SetCurSel(m_hWnd, pDateTime); }
