@@ -420,7 +420,10 @@ BOOL AbstractDialog::OnEraseBkgnd(CDC* pDC)
     if (t_paintingDialog != m_hWnd && m_painter != NULL && pDC != NULL) {
         CRect client;
         GetClientRect(&client);
+        // The host paints on with this DC: it gets it back as it was.
+        int saved = pDC->SaveDC();
         m_painter->DrawClient(*pDC, client);
+        pDC->RestoreDC(saved);
     }
     return TRUE;
 }

@@ -24,7 +24,8 @@ class HostPaintDialog : public VellumDialog
 {
 public:
     enum Paint { PlatformPaint, OwnPaintDC };
-    HostPaintDialog(UINT id, Paint paint) : VellumDialog(id, NULL), m_paint(paint) {}
+    HostPaintDialog(UINT id, Paint paint) : VellumDialog(id, NULL), m_bkColor(CLR_INVALID), m_paint(paint) {}
+    COLORREF m_bkColor;     // of the host's paint DC, after the erase
 
 protected:
     afx_msg void OnPaint()
@@ -34,6 +35,7 @@ protected:
         } else {
             // Drawing of its own (the iconic branch of generated code).
             CPaintDC dc(this);
+            m_bkColor = dc.GetBkColor();
             dc.FillSolidRect(10, 10, 20, 20, RED);
         }
     }
@@ -151,6 +153,9 @@ TEST(HostPaint, BackgroundStaysSkinnedWhateverTheHostPaints)
                 EXPECT_TRUE(img.IsUniform(all, CLIENT_GREY)) << "erase " << erase;
             } else {
                 EXPECT_TRUE(img.IsUniform(CRect(10, 10, 30, 30), RED));
+                if (erase) {
+                    EXPECT_EQ(dlg.m_bkColor, RGB(255, 255, 255)) << "the erase left the DC as it was";
+                }
                 EXPECT_EQ(img.Count(all, CLIENT_GREY), all.Width() * all.Height() - 400) << "erase " << erase;
             }
         }
