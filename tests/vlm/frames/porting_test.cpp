@@ -5,7 +5,6 @@
 // and deletes its objects with the dialog.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 
 #include <Vlm.h>
 
@@ -104,25 +103,6 @@ protected:
         DDX_Control(pDX, IDC_BOUND, m_bound);
     }
 };
-
-// Busy blocks of the C runtime's heap, where the objects of the host and of
-// the library live: objects that outlive their dialog show as growth over
-// many dialogs.
-long BusyHeapBlocks()
-{
-    HANDLE heap = (HANDLE)_get_heap_handle();
-    long count = 0;
-    if (heap == NULL || !::HeapLock(heap))
-        return 0;
-    PROCESS_HEAP_ENTRY entry;
-    memset(&entry, 0, sizeof(entry));
-    while (::HeapWalk(heap, &entry)) {
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
-            ++count;
-    }
-    ::HeapUnlock(heap);
-    return count;
-}
 
 }  // namespace
 
@@ -230,18 +210,17 @@ TEST(SubclassDlgItems, ObjectsGoWithTheDialog)
         cycle();
         cycle();
         vlmtest::GdiLeakProbe probe;
-        long before = BusyHeapBlocks();
+        long before = vlmtest::CountBusyHeapBlocks();
         for (int i = 0; i < 20; ++i)
             cycle();
         EXPECT_LE(probe.Growth(), 2) << "skinned " << skin;
-        return BusyHeapBlocks() - before;
+        return vlmtest::CountBusyHeapBlocks() - before;
     };
     long platform = growthOver(false);
     long skinned = growthOver(true);
     // The thirteen objects of a dialog, left behind, would add 13 blocks a
-    // dialog. (A bound push button, static or group box leaves about one
-    // block of its own behind today, 7 a dialog: below the bound.)
-    EXPECT_LT(skinned - platform, 10 * 20) << "platform " << platform << ", skinned " << skinned;
+    // dialog; less than one a dialog is the platform's own variation.
+    EXPECT_LT(skinned - platform, 20) << "platform " << platform << ", skinned " << skinned;
 
     // A child destroyed on its own takes its object with it.
     ChildrenDialog dlg;
