@@ -5,6 +5,9 @@
 #pragma once
 
 
+// Posted by the counting threads to the dialog.
+#define WM_COUNT_DONE (WM_APP + 1)
+
 // CWizardDlg dialog
 class CWizardDlg : public CDialogEx
 {

@@ -7,6 +7,9 @@
 #include <Vlm.h>
 
 
+// Posted by the counting threads to the dialog.
+#define WM_COUNT_DONE (WM_APP + 1)
+
 // CWizardDlg dialog
 class CWizardDlg : public VellumDialog
 {
