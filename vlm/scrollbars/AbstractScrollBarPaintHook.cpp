@@ -965,6 +965,11 @@ LRESULT AbstractScrollBarPaintHook::OnLButtonUp(UINT, CPoint)
 
 // ---- the thread message hook of a tracking
 
+bool AbstractScrollBarPaintHook::IsTrackHookInstalled()
+{
+    return s_hTrackHook != NULL;
+}
+
 LRESULT AbstractScrollBarPaintHook::trackHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION && wParam == PM_REMOVE && lParam != 0 && s_activeHook != NULL) {

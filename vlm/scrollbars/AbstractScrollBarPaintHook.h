@@ -111,6 +111,9 @@ protected:
     LRESULT OnLButtonDown(UINT nFlags, CPoint point);
     LRESULT OnLButtonUp(UINT nFlags, CPoint point);
 
+    // Whether the thread message hook of a tracking is installed now.
+    static bool IsTrackHookInstalled();
+
     int m_pressedPart;          // part under the last non-client press; 0 when none
     HRGN m_hExceptRgn;          // the region ExceptScrollBarArea gave the window
     int m_exceptCount;          // open exclusion sections
