@@ -167,7 +167,7 @@ AbstractScrollBarPaintHook::AbstractScrollBarPaintHook()
     : m_pressedPart(0), m_hExceptRgn(NULL), m_exceptCount(0),
       m_windowProcFor(&AbstractScrollBarPaintHook::WindowProcForDefault),
       m_parentHook(new ScrollBarParent), m_firstButtonHot(false), m_secondButtonHot(false),
-      m_thumbHot(false), m_painter(NULL), m_painting(false)
+      m_thumbHot(false), m_painter(NULL), m_painting(false), m_hotBar(0)
 {
     LiveHooks().SetAt(this, this);
 }
@@ -236,6 +236,12 @@ void AbstractScrollBarPaintHook::resetHot()
     m_firstButtonHot = false;
     m_secondButtonHot = false;
     m_thumbHot = false;
+    m_hotBar = 0;
+}
+
+bool AbstractScrollBarPaintHook::hotOn(bool flag, UINT nBar) const
+{
+    return flag && m_hotBar == (nBar == 1 ? PART_HORIZONTAL : PART_VERTICAL);
 }
 
 // ---- geometry
@@ -541,12 +547,13 @@ void AbstractScrollBarPaintHook::DrawButtons(CDC* pDC, CRect& bar, UINT nBar)
     GetButtonRect(bar, first, second, nBar);
     const bool disabled = isDisabled();
     if (nBar == 1) {
-        m_painter->DrawLeftButton(*pDC, first, disabled, m_pressedPart == PART_LEFT, m_firstButtonHot);
-        m_painter->DrawRightButton(*pDC, second, disabled, m_pressedPart == PART_RIGHT, m_secondButtonHot);
+        m_painter->DrawLeftButton(*pDC, first, disabled, m_pressedPart == PART_LEFT, hotOn(m_firstButtonHot, 1));
+        m_painter->DrawRightButton(*pDC, second, disabled, m_pressedPart == PART_RIGHT,
+                                   hotOn(m_secondButtonHot, 1));
     } else {
         GetButtonRect(bar, first, second, 0);
-        m_painter->DrawUpButton(*pDC, first, disabled, m_pressedPart == PART_UP, m_firstButtonHot);
-        m_painter->DrawDownButton(*pDC, second, disabled, m_pressedPart == PART_DOWN, m_secondButtonHot);
+        m_painter->DrawUpButton(*pDC, first, disabled, m_pressedPart == PART_UP, hotOn(m_firstButtonHot, 0));
+        m_painter->DrawDownButton(*pDC, second, disabled, m_pressedPart == PART_DOWN, hotOn(m_secondButtonHot, 0));
     }
 }
 
@@ -560,9 +567,9 @@ void AbstractScrollBarPaintHook::DrawThumb(CDC* pDC, CRect& bar, UINT nBar)
         return;
     const bool disabled = isDisabled();
     if (nBar == 0)
-        m_painter->DrawVerticalThumb(*pDC, thumb, disabled, m_pressedPart == PART_VTHUMB, m_thumbHot);
+        m_painter->DrawVerticalThumb(*pDC, thumb, disabled, m_pressedPart == PART_VTHUMB, hotOn(m_thumbHot, 0));
     else
-        m_painter->DrawHorizontalThumb(*pDC, thumb, disabled, m_pressedPart == PART_HTHUMB, m_thumbHot);
+        m_painter->DrawHorizontalThumb(*pDC, thumb, disabled, m_pressedPart == PART_HTHUMB, hotOn(m_thumbHot, 1));
 }
 
 void AbstractScrollBarPaintHook::drawScrollBarShaft(CDC& dc, const CRect& rect, UINT nBar)
@@ -918,11 +925,17 @@ void AbstractScrollBarPaintHook::OnNcMouseMove(UINT, CPoint point)
     else if (part == PART_VTHUMB || part == PART_HTHUMB)
         pFlag = &m_thumbHot;
     if (pFlag != NULL) {
-        if (*pFlag)
+        const int bar = part & (PART_VERTICAL | PART_HORIZONTAL);
+        if (*pFlag && m_hotBar == bar)
             return;
+        // Moving from one bar to the other clears the hot part of the first.
+        const bool otherBar = m_hotBar != 0 && m_hotBar != bar;
         resetHot();
         *pFlag = true;
-        if (part & PART_VERTICAL)
+        m_hotBar = bar;
+        if (otherBar)
+            PaintScrollBars(false);
+        else if (part & PART_VERTICAL)
             PaintVScrollBar();
         else
             PaintHScrollBar();

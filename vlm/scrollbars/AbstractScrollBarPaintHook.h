@@ -145,6 +145,9 @@ private:
     // Removes the region of open sections from the window, if any.
     void releaseRegion();
     void resetHot();
+    // The hot flag as it applies to the bar of the selector: only the bar
+    // under the pointer shows a hot part.
+    bool hotOn(bool flag, UINT nBar) const;
     // False once the object has been destroyed (by default processing that
     // destroyed its owner, for one); the pointer is not dereferenced.
     static bool isLive(const AbstractScrollBarPaintHook* pHook);
@@ -154,6 +157,7 @@ private:
     static LRESULT trackHook(int nCode, WPARAM wParam, LPARAM lParam);
 
     bool m_painting;            // inside paintUnclipped
+    int m_hotBar;               // PART_VERTICAL or PART_HORIZONTAL: the bar of the hot part
 };
 
 // The two bar rectangles of a window in screen coordinates, empty for a bar
