@@ -752,10 +752,15 @@ LRESULT AbstractScrollBarPaintHook::OnSize(UINT, LPARAM)
     CRect vertical, horizontal;
     scrollBarScreenRects(hWnd, vertical, horizontal);
     if (!oldVertical.IsRectEmpty() && vertical.IsRectEmpty()) {
-        if (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR)
-            oldVertical.OffsetRect(client.Width(), 0);
         ::ScreenToClient(hWnd, (LPPOINT)&oldVertical.left);
         ::ScreenToClient(hWnd, (LPPOINT)&oldVertical.right);
+        if (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) {
+            // The old bar's pixels stay where it was, at the left of the
+            // grown client area; a platform that keeps the client content
+            // at the left leaves the new strip at the right to repaint.
+            ::InvalidateRect(hWnd, &oldVertical, TRUE);
+            oldVertical.OffsetRect(client.Width(), 0);
+        }
         ::InvalidateRect(hWnd, &oldVertical, TRUE);
     }
     if (!oldHorizontal.IsRectEmpty() && horizontal.IsRectEmpty()) {

@@ -174,3 +174,66 @@ TEST(ScrollBarPromise, EnableDisableHoverAndLeave)
     EXPECT_FALSE(f.hook.SecondHot());
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "after leaving";
 }
+
+namespace {
+
+// The window's own procedure: a bar that is shown only while the window is
+// less than 150 pixels high, as a scrolling view does.
+class ShowsBarWhenSmall : public CSubclassWnd
+{
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_SIZE) {
+            CRect w;
+            m_hookedWnd->GetWindowRect(&w);
+            const bool small = w.Height() < 150;
+            SCROLLINFO si = { sizeof(si), SIF_ALL, 0, small ? 99 : 0, small ? 20u : 0u, 10, 0 };
+            ::SetScrollInfo(m_hookedWnd->m_hWnd, SB_VERT, &si, TRUE);
+            ::ShowScrollBar(m_hookedWnd->m_hWnd, SB_VERT, small);
+        }
+        return CSubclassWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+// Resizing so that the bar appears and disappears: only skinned bars on the
+// screen, and the vanished bar's old place asked to repaint (on the right
+// of the client area, also for a bar on the left, where the client content
+// stays at the left).
+TEST(ScrollBarPromise, ResizingSoThatTheBarAppearsAndDisappears)
+{
+    for (int left = 0; left < 2; ++left) {
+        ControlHost host;
+        CWnd wnd;
+        wnd.CreateEx(left ? WS_EX_LEFTSCROLLBAR : 0, AfxRegisterWndClass(0, NULL, (HBRUSH)::GetStockObject(WHITE_BRUSH)),
+                     L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(20, 20, 220, 200), &host, 4);
+        ShowsBarWhenSmall own;
+        own.HookWindow(&wnd);
+        ProbeHook hook;
+        hook.HookWindow(&wnd);
+        vlmtest::PumpMessages();
+        const int cx = ::GetSystemMetrics(SM_CXVSCROLL);
+        for (int round = 0; round < 2; ++round) {
+            wnd.SetWindowPos(NULL, 0, 0, 200, 120, SWP_NOMOVE | SWP_NOZORDER);
+            ASSERT_TRUE(wnd.GetStyle() & WS_VSCROLL);
+            vlmtest::PumpMessages();
+            EXPECT_EQ(0, ForeignBarPixels(wnd.m_hWnd, hook)) << "bar shown, left " << left;
+            CRect client;
+            wnd.GetClientRect(&client);
+            wnd.ValidateRect(NULL);
+            wnd.SetWindowPos(NULL, 0, 0, 200, 180, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+            ASSERT_FALSE(wnd.GetStyle() & WS_VSCROLL);
+            CRgn update;
+            update.CreateRectRgn(0, 0, 0, 0);
+            wnd.GetUpdateRgn(&update);
+            EXPECT_TRUE(update.PtInRegion(client.right + cx / 2, 60)) << "the new strip, left " << left;
+            if (left)
+                EXPECT_TRUE(update.PtInRegion(cx / 2, 60)) << "where the bar was on the left";
+            vlmtest::PumpMessages();
+            Image img = GrabWindowNow(wnd.m_hWnd);
+            EXPECT_EQ(0, img.Count(CRect(0, 0, 200, 180), RGB(206, 212, 217))) << "no skinned shaft left behind";
+        }
+    }
+}
