@@ -1,9 +1,12 @@
 #include "controls/lists/VellumEdge.h"
 
+#include "core/DrawHelpers.h"
+
 IMPLEMENT_DYNAMIC(VellumEdge, CStatic)
 
 BEGIN_MESSAGE_MAP(VellumEdge, CStatic)
     ON_WM_PAINT()
+    ON_WM_ENABLE()
 END_MESSAGE_MAP()
 
 VellumEdge::VellumEdge()
@@ -35,4 +38,10 @@ void VellumEdge::OnPaint()
     const COLORREF old = dc.GetBkColor();
     dc.FillSolidRect(&client, LineColor(IsWindowEnabled() != FALSE));
     dc.SetBkColor(old);
+}
+
+void VellumEdge::OnEnable(BOOL bEnable)
+{
+    CStatic::OnEnable(bEnable);
+    InvalidateWhole(*this);
 }
