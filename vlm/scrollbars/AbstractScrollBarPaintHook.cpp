@@ -1,6 +1,7 @@
 #include "scrollbars/AbstractScrollBarPaintHook.h"
 
-#include "core/DrawHelpers.h"
+#include "core/ControlLook.h"
+#include "core/PaintCycle.h"
 #include "core/SkinBitmaps.h"
 #include "scrollbars/AbstractScrollBarPainter.h"
 #include "scrollbars/ScrollBarParent_p.h"
@@ -167,7 +168,8 @@ AbstractScrollBarPaintHook::AbstractScrollBarPaintHook()
     : m_pressedPart(0), m_hExceptRgn(NULL), m_exceptCount(0),
       m_windowProcFor(&AbstractScrollBarPaintHook::WindowProcForDefault),
       m_parentHook(new ScrollBarParent), m_firstButtonHot(false), m_secondButtonHot(false),
-      m_thumbHot(false), m_painter(NULL), m_painting(false), m_hotBar(0)
+      m_thumbHot(false), m_painter(NULL), m_painting(false), m_hotBar(0),
+      m_leaveTracker(HoverTracker::NONCLIENT)
 {
     LiveHooks().SetAt(this, this);
 }
@@ -198,6 +200,7 @@ void AbstractScrollBarPaintHook::SetPainter(AbstractScrollBarPainter* painter)
 BOOL AbstractScrollBarPaintHook::HookWindow(CWnd* pWnd)
 {
     if (pWnd == NULL) {
+        m_leaveTracker.Stop();
         releaseRegion();
         if (m_parentHook != NULL)
             m_parentHook->HookParent(NULL, this);
@@ -437,7 +440,7 @@ LRESULT AbstractScrollBarPaintHook::defaultWithLParam(LPARAM lParam)
 
 bool AbstractScrollBarPaintHook::isDisabled()
 {
-    return !IsHooked() || !::IsWindowEnabled(m_hookedWnd->m_hWnd);
+    return !IsHooked() || (LookFlagsOf(*m_hookedWnd, false, false) & LOOK_FLAG_DISABLED) != 0;
 }
 
 void AbstractScrollBarPaintHook::PaintScrollBars(bool onlyPressedBar)
@@ -510,21 +513,29 @@ void AbstractScrollBarPaintHook::paintUnclipped(int what)
 
 void AbstractScrollBarPaintHook::paintBar(bool vertical)
 {
-    CRect rect = vertical ? GetVScrollBarRect() : GetHScrollBarRect();
+    const CRect rect = vertical ? GetVScrollBarRect() : GetHScrollBarRect();
     if (rect.IsRectEmpty())
         return;
-    const CPoint origin = rect.TopLeft();
-    rect.OffsetRect(-origin.x, -origin.y);
     CWindowDC dc(m_hookedWnd);
-    OffscreenBuffer buffer(dc, rect.Width(), rect.Height());
-    if (!buffer.IsReady())
-        return;
-    CDC& memDC = buffer.GetDC();
-    const UINT nBar = vertical ? 0 : 1;
-    drawScrollBarShaft(memDC, rect, nBar);
-    DrawButtons(&memDC, rect, nBar);
-    DrawThumb(&memDC, rect, nBar);
-    buffer.CopyTo(dc, origin.x, origin.y);
+    MemberPaint<AbstractScrollBarPaintHook> picture(
+        *this, vertical ? &AbstractScrollBarPaintHook::drawVerticalBar : &AbstractScrollBarPaintHook::drawHorizontalBar);
+    DrawBuffered(dc, rect, &picture);
+}
+
+void AbstractScrollBarPaintHook::drawVerticalBar(CDC& dc, const CRect& bar)
+{
+    CRect rect(bar);
+    drawScrollBarShaft(dc, rect, 0);
+    DrawButtons(&dc, rect, 0);
+    DrawThumb(&dc, rect, 0);
+}
+
+void AbstractScrollBarPaintHook::drawHorizontalBar(CDC& dc, const CRect& bar)
+{
+    CRect rect(bar);
+    drawScrollBarShaft(dc, rect, 1);
+    DrawButtons(&dc, rect, 1);
+    DrawThumb(&dc, rect, 1);
 }
 
 void AbstractScrollBarPaintHook::paintCorner()
@@ -913,13 +924,7 @@ void AbstractScrollBarPaintHook::OnNcMouseMove(UINT, CPoint point)
 {
     if (!IsHooked())
         return;
-    TRACKMOUSEEVENT tme;
-    memset(&tme, 0, sizeof(tme));
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE | TME_NONCLIENT;
-    tme.hwndTrack = m_hookedWnd->m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    ::_TrackMouseEvent(&tme);
+    m_leaveTracker.Start(*m_hookedWnd);
 
     const int part = (int)OnSBHitTest(point);
     bool* pFlag = NULL;
@@ -954,6 +959,7 @@ void AbstractScrollBarPaintHook::OnNcMouseMove(UINT, CPoint point)
 
 void AbstractScrollBarPaintHook::OnNcMouseLeave()
 {
+    m_leaveTracker.Left();
     resetHot();
     PaintScrollBars(false);
 }

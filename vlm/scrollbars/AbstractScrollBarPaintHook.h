@@ -17,6 +17,7 @@
 // reverse of the platform's SB_HORZ (0) and SB_VERT (1).
 #pragma once
 
+#include "core/HoverTracker.h"
 #include "core/SubclassWnd.h"
 
 class AbstractScrollBarPainter;
@@ -135,6 +136,9 @@ private:
     LRESULT defaultWithLParam(LPARAM lParam);
     void paintBar(bool vertical);
     void paintCorner();
+    // The complete picture of one bar, in bar-local coordinates.
+    void drawVerticalBar(CDC& dc, const CRect& bar);
+    void drawHorizontalBar(CDC& dc, const CRect& bar);
     // Runs the painting with the window's region lifted while a section or
     // a press has set one, then puts a region back.
     void paintUnclipped(int what);
@@ -158,6 +162,7 @@ private:
 
     bool m_painting;            // inside paintUnclipped
     int m_hotBar;               // PART_VERTICAL or PART_HORIZONTAL: the bar of the hot part
+    HoverTracker m_leaveTracker;    // the non-client leave notification
 };
 
 // The two bar rectangles of a window in screen coordinates, empty for a bar

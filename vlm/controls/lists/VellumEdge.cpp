@@ -1,6 +1,8 @@
 #include "controls/lists/VellumEdge.h"
 
-#include "core/DrawHelpers.h"
+#include "core/HiddenDefault.h"
+#include "core/PaintCycle.h"
+#include "core/SkinPalette.h"
 
 IMPLEMENT_DYNAMIC(VellumEdge, CStatic)
 
@@ -19,7 +21,7 @@ VellumEdge::~VellumEdge()
 
 COLORREF VellumEdge::LineColor(bool enabled)
 {
-    return enabled ? RGB(116, 121, 128) : RGB(195, 201, 205);
+    return enabled ? SkinPalette::FRAME : SkinPalette::DISABLED_FRAME;
 }
 
 void VellumEdge::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -32,12 +34,13 @@ void VellumEdge::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
 void VellumEdge::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    const COLORREF old = dc.GetBkColor();
+    MemberPaint<VellumEdge> picture(*this, &VellumEdge::drawStrip);
+    PaintBuffered(*this, &picture);
+}
+
+void VellumEdge::drawStrip(CDC& dc, const CRect& client)
+{
     dc.FillSolidRect(&client, LineColor(IsWindowEnabled() != FALSE));
-    dc.SetBkColor(old);
 }
 
 void VellumEdge::OnEnable(BOOL bEnable)

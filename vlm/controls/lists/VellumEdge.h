@@ -22,4 +22,7 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    void drawStrip(CDC& dc, const CRect& client);
 };
