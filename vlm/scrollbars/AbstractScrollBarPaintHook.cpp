@@ -664,7 +664,17 @@ LRESULT AbstractScrollBarPaintHook::WindowProc(UINT message, WPARAM wParam, LPAR
 
 LRESULT AbstractScrollBarPaintHook::WindowProcForDefault(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CSubclassWnd::WindowProc(message, wParam, lParam);
+    // A window of its own class (a dialog, a host's view) sets its scroll
+    // information itself, mostly while it handles a command, a notification
+    // or a timer; the platform redraws its bar right away.
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_TIMER:
+        return defaultExcepted(true);
+    default:
+        return CSubclassWnd::WindowProc(message, wParam, lParam);
+    }
 }
 
 LRESULT AbstractScrollBarPaintHook::WindowProcForEdit(UINT message, WPARAM wParam, LPARAM lParam)
