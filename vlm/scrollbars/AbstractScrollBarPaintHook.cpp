@@ -169,7 +169,7 @@ AbstractScrollBarPaintHook::AbstractScrollBarPaintHook()
       m_windowProcFor(&AbstractScrollBarPaintHook::WindowProcForDefault),
       m_parentHook(new ScrollBarParent), m_firstButtonHot(false), m_secondButtonHot(false),
       m_thumbHot(false), m_painter(NULL), m_painting(false), m_hotBar(0),
-      m_leaveTracker(HoverTracker::NONCLIENT)
+      m_leaveTracker(HoverTracker::NONCLIENT), m_regionSet(false)
 {
     LiveHooks().SetAt(this, this);
 }
@@ -366,40 +366,71 @@ int AbstractScrollBarPaintHook::ExceptScrollBarArea(HWND hWnd, BOOL except)
 {
     if (except) {
         if (m_exceptCount == 0) {
-            HRGN hBars = NULL;
-            const bool any = scrollBarRegion(hWnd, hBars);
-            CRect window;
-            if (!any || !::GetWindowRect(hWnd, &window)) {
-                if (hBars != NULL)
-                    ::DeleteObject(hBars);
+            CRect vertical, horizontal;
+            scrollBarScreenRects(hWnd, vertical, horizontal);
+            if (vertical.IsRectEmpty() && horizontal.IsRectEmpty())
                 return 0;
-            }
-            CRgn result;
-            result.CreateRectRgnIndirect(&window);
-            result.CombineRgn(&result, CRgn::FromHandle(hBars), RGN_DIFF);
-            ::DeleteObject(hBars);
-            result.OffsetRgn(-window.left, -window.top);
             // Counted first: setting the region sends messages to the
             // window, whose handlers may nest a section.
             ++m_exceptCount;
-            m_hExceptRgn = (HRGN)result.Detach();
-            // From here the window owns the region and deletes it.
-            if (::SetWindowRgn(hWnd, m_hExceptRgn, FALSE) == 0) {
-                ::DeleteObject(m_hExceptRgn);
-                m_hExceptRgn = NULL;
-            }
+            setExceptRegion(hWnd);
             return m_exceptCount;
         }
         return ++m_exceptCount;
     }
     if (m_exceptCount == 0)
         return 0;
-    if (--m_exceptCount == 0) {
-        m_hExceptRgn = NULL;
-        if (::IsWindow(hWnd))
-            ::SetWindowRgn(hWnd, NULL, FALSE);
-    }
+    if (--m_exceptCount == 0)
+        removeExceptRegion(hWnd);
     return m_exceptCount;
+}
+
+void AbstractScrollBarPaintHook::setExceptRegion(HWND hWnd)
+{
+    if (m_regionSet || hWnd == NULL || !::IsWindow(hWnd) || (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) == 0)
+        return;
+    HRGN hBars = NULL;
+    const bool any = scrollBarRegion(hWnd, hBars);
+    CRect window;
+    if (!any || !::GetWindowRect(hWnd, &window)) {
+        if (hBars != NULL)
+            ::DeleteObject(hBars);
+        return;
+    }
+    CRgn result;
+    result.CreateRectRgnIndirect(&window);
+    result.CombineRgn(&result, CRgn::FromHandle(hBars), RGN_DIFF);
+    ::DeleteObject(hBars);
+    result.OffsetRgn(-window.left, -window.top);
+    CRgn own;
+    own.CreateRectRgn(0, 0, 0, 0);
+    if (::GetWindowRgn(hWnd, own) != ERROR) {
+        result.CombineRgn(&result, &own, RGN_AND);
+        m_savedRgn.DeleteObject();
+        m_savedRgn.Attach(own.Detach());
+    }
+    m_regionSet = true;
+    m_hExceptRgn = (HRGN)result.Detach();
+    // From here the window owns the region and deletes it.
+    if (::SetWindowRgn(hWnd, m_hExceptRgn, FALSE) == 0) {
+        ::DeleteObject(m_hExceptRgn);
+        m_hExceptRgn = NULL;
+        m_regionSet = false;
+        m_savedRgn.DeleteObject();
+    }
+}
+
+void AbstractScrollBarPaintHook::removeExceptRegion(HWND hWnd)
+{
+    if (!m_regionSet)
+        return;
+    m_regionSet = false;
+    m_hExceptRgn = NULL;
+    HRGN hOwn = (HRGN)m_savedRgn.Detach();
+    if (hWnd != NULL && ::IsWindow(hWnd) && ::SetWindowRgn(hWnd, hOwn, FALSE) != 0)
+        return;
+    if (hOwn != NULL)
+        ::DeleteObject(hOwn);
 }
 
 void AbstractScrollBarPaintHook::releaseRegion()
@@ -407,10 +438,7 @@ void AbstractScrollBarPaintHook::releaseRegion()
     if (m_exceptCount == 0)
         return;
     m_exceptCount = 0;
-    m_hExceptRgn = NULL;
-    HWND hWnd = IsHooked() ? m_hookedWnd->m_hWnd : NULL;
-    if (hWnd != NULL && ::IsWindow(hWnd))
-        ::SetWindowRgn(hWnd, NULL, FALSE);
+    removeExceptRegion(HandleOf(m_hookedWnd));
 }
 
 LRESULT AbstractScrollBarPaintHook::defaultExcepted(bool repaint)
@@ -489,13 +517,9 @@ void AbstractScrollBarPaintHook::paintUnclipped(int what)
     m_painting = true;
     // A section's region clips the window DC as well: it is lifted for the
     // moment of painting (nothing else runs meanwhile) and then set again.
-    const bool lifted = m_exceptCount > 0;
-    const int count = m_exceptCount;
-    if (lifted) {
-        m_exceptCount = 0;
-        m_hExceptRgn = NULL;
-        ::SetWindowRgn(hWnd, NULL, FALSE);
-    }
+    const bool lifted = m_regionSet;
+    if (lifted)
+        removeExceptRegion(hWnd);
     if (IsHooked()) {
         if (what & PAINT_VERTICAL)
             paintBar(true);
@@ -504,10 +528,8 @@ void AbstractScrollBarPaintHook::paintUnclipped(int what)
         if (what & PAINT_CORNER)
             paintCorner();
     }
-    if (lifted && ::IsWindow(hWnd)) {
-        ExceptScrollBarArea(hWnd, TRUE);
-        m_exceptCount = count;
-    }
+    if (lifted && m_exceptCount > 0)
+        setExceptRegion(hWnd);
     m_painting = false;
 }
 

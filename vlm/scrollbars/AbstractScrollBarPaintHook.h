@@ -10,6 +10,8 @@
 // region; afterwards the skinned bars are painted again. While the platform
 // tracks a press in its modal loop, a thread message hook repaints the bars
 // after each message the loop retrieves.
+// A top-level window is not given a region (its shape would show what lies
+// behind it); its bars are repainted right after such processing.
 //
 // Coordinates: screen; window (origin at the top-left corner of the window
 // rectangle, as in the window DC); bar-local (origin at the bar's corner).
@@ -148,6 +150,12 @@ private:
     CPoint pressPointFor(int part, CPoint point);
     // Removes the region of open sections from the window, if any.
     void releaseRegion();
+    // Gives a child window the region without its bar area (within the
+    // window's own region, which is kept); a top-level window gets none,
+    // since cutting its shape would show what lies behind it.
+    void setExceptRegion(HWND hWnd);
+    // Gives the window its own region back.
+    void removeExceptRegion(HWND hWnd);
     void resetHot();
     // The hot flag as it applies to the bar of the selector: only the bar
     // under the pointer shows a hot part.
@@ -163,6 +171,8 @@ private:
     bool m_painting;            // inside paintUnclipped
     int m_hotBar;               // PART_VERTICAL or PART_HORIZONTAL: the bar of the hot part
     HoverTracker m_leaveTracker;    // the non-client leave notification
+    bool m_regionSet;           // the window has the region of a section
+    CRgn m_savedRgn;            // the window's own region meanwhile, if it had one
 };
 
 // The two bar rectangles of a window in screen coordinates, empty for a bar

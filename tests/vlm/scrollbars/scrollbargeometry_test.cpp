@@ -208,6 +208,31 @@ TEST(ScrollBarGeometry, ExceptionSectionsNest)
     EXPECT_EQ(ERROR, ::GetWindowRgn(hWnd, probe));
     EXPECT_EQ(0, w.hook.ExceptScrollBarArea(hWnd, FALSE)) << "one leave too many";
 
+    // A window with a region of its own: the section cuts the bars out of
+    // it, and gives it back afterwards.
+    ::SetWindowRgn(hWnd, ::CreateRectRgn(0, 0, 150, 200), FALSE);
+    EXPECT_EQ(1, w.hook.ExceptScrollBarArea(hWnd, TRUE));
+    ASSERT_NE(ERROR, ::GetWindowRgn(hWnd, probe));
+    EXPECT_TRUE(probe.PtInRegion(50, 50));
+    EXPECT_FALSE(probe.PtInRegion(170, 50)) << "outside the window's own region";
+    EXPECT_FALSE(probe.PtInRegion(40, h.top + 2)) << "the bar";
+    EXPECT_EQ(0, w.hook.ExceptScrollBarArea(hWnd, FALSE));
+    ASSERT_NE(ERROR, ::GetWindowRgn(hWnd, probe));
+    EXPECT_TRUE(probe.PtInRegion(40, h.top + 2));
+    EXPECT_FALSE(probe.PtInRegion(170, 50));
+    ::SetWindowRgn(hWnd, NULL, FALSE);
+
+    // A top-level window is counted but keeps its shape.
+    CWnd popup;
+    popup.CreateEx(0, AfxRegisterWndClass(0), L"popup", WS_POPUP | WS_VISIBLE | WS_VSCROLL, CRect(300, 300, 400, 400),
+                   NULL, 0);
+    ProbeHook top;
+    top.HookWindow(&popup);
+    EXPECT_EQ(1, top.ExceptScrollBarArea(popup.m_hWnd, TRUE));
+    EXPECT_EQ(ERROR, ::GetWindowRgn(popup.m_hWnd, probe));
+    EXPECT_EQ(0, top.ExceptScrollBarArea(popup.m_hWnd, FALSE));
+    popup.DestroyWindow();
+
     // A window without bars gets no region and no count.
     BarWindow bare(0, 100, 50);
     EXPECT_EQ(0, bare.hook.ExceptScrollBarArea(bare.wnd.m_hWnd, TRUE));
