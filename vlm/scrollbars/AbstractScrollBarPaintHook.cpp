@@ -644,18 +644,10 @@ LRESULT AbstractScrollBarPaintHook::WindowProc(UINT message, WPARAM wParam, LPAR
         return OnDefaultPaint();
     case WM_NCPAINT:
         return OnNcPaint((HRGN)wParam);
-    case WM_NCMOUSEMOVE: {
+    case WM_NCMOUSEMOVE:
         OnNcMouseMove((UINT)wParam, PointFromParam(lParam));
-        if (!isLive(this) || !IsHooked())
-            return 0;
         // The platform hot-tracks its own bar on these moves.
-        HWND hWnd = m_hookedWnd->m_hWnd;
-        ExceptScrollBarArea(hWnd, TRUE);
-        LRESULT result = (this->*m_windowProcFor)(message, wParam, lParam);
-        if (isLive(this))
-            ExceptScrollBarArea(hWnd, FALSE);
-        return result;
-    }
+        return classProcedureExcepted(message, wParam, lParam);
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
         return OnNcLButtonDown((UINT)wParam, PointFromParam(lParam));
@@ -667,21 +659,25 @@ LRESULT AbstractScrollBarPaintHook::WindowProc(UINT message, WPARAM wParam, LPAR
         return OnHScroll(LOWORD(wParam), HIWORD(wParam), (HWND)lParam);
     case WM_VSCROLL:
         return OnVScroll(LOWORD(wParam), HIWORD(wParam), (HWND)lParam);
-    case WM_NCMOUSELEAVE: {
+    case WM_NCMOUSELEAVE:
         OnNcMouseLeave();
-        if (!isLive(this) || !IsHooked())
-            return 0;
-        HWND hWnd = m_hookedWnd->m_hWnd;
-        ExceptScrollBarArea(hWnd, TRUE);
-        LRESULT result = (this->*m_windowProcFor)(message, wParam, lParam);
-        if (isLive(this))
-            ExceptScrollBarArea(hWnd, FALSE);
-        return result;
-    }
+        return classProcedureExcepted(message, wParam, lParam);
     default:
         break;
     }
     return (this->*m_windowProcFor)(message, wParam, lParam);
+}
+
+LRESULT AbstractScrollBarPaintHook::classProcedureExcepted(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsHooked())
+        return 0;
+    HWND hWnd = m_hookedWnd->m_hWnd;
+    ExceptScrollBarArea(hWnd, TRUE);
+    LRESULT result = (this->*m_windowProcFor)(message, wParam, lParam);
+    if (isLive(this))
+        ExceptScrollBarArea(hWnd, FALSE);
+    return result;
 }
 
 LRESULT AbstractScrollBarPaintHook::WindowProcForDefault(UINT message, WPARAM wParam, LPARAM lParam)

@@ -136,6 +136,8 @@ private:
     LRESULT defaultExcepted(bool repaint);
     // Default processing with the current-message record's lParam replaced.
     LRESULT defaultWithLParam(LPARAM lParam);
+    // The class-specific procedure with the bar area cut out.
+    LRESULT classProcedureExcepted(UINT message, WPARAM wParam, LPARAM lParam);
     void paintBar(bool vertical);
     void paintCorner();
     // The complete picture of one bar, in bar-local coordinates.
