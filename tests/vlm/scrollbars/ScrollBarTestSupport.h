@@ -107,6 +107,25 @@ inline int ForeignBarPixels(HWND hWnd, AbstractScrollBarPaintHook& hook)
     return n;
 }
 
+// Pixels of the given colour in the bar area as the screen itself shows it
+// (read from the display, not the window), beyond those the window's own
+// picture has there: what shows through when a window's shape is cut.
+inline int ScreenOnlyPixels(HWND hWnd, COLORREF color)
+{
+    BarArea area = BarArea::Of(hWnd);
+    CRect w;
+    ::GetWindowRect(hWnd, &w);
+    HDC screen = ::GetDC(NULL);
+    vlmtest::Image onScreen = vlmtest::GrabDC(screen, w);
+    ::ReleaseDC(NULL, screen);
+    vlmtest::Image inWindow = GrabWindowNow(hWnd);
+    int n = 0;
+    std::vector<CRect> rects = area.Rects();
+    for (size_t i = 0; i < rects.size(); ++i)
+        n += onScreen.Count(rects[i], color) - inWindow.Count(rects[i], color);
+    return n;
+}
+
 // Real input: the pointer to a screen point, the left button.
 inline void PointerTo(CPoint screen)
 {

@@ -89,6 +89,10 @@ TEST(ScrollBarPromise, ScrollingByMessageWheelAndKeys)
     const int firstLine = f.edit.GetFirstVisibleLine();
     for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
         steps[i].act();
+        // Nothing behind the edit (the host's white) shows through its bars;
+        // a few pixels may still be the previous picture, not yet on the
+        // display.
+        EXPECT_LE(ScreenOnlyPixels(f.hwnd(), RGB(255, 255, 255)), 20) << steps[i].name;
         vlmtest::PumpMessages();
         EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << steps[i].name;
     }
