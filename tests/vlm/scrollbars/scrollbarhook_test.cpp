@@ -358,6 +358,21 @@ TEST(ScrollBarHookBadInput, Table)
               w.SendMessage(WM_NCPAINT, 1, 0);
               w.DestroyWindow();
           } },
+        { "list box moved and resized (its position changes repaint the bars)", [&](ControlHost& host) {
+              HWND h = CreateBarWindow(host, L"ListBox", WS_VSCROLL | WS_HSCROLL | LBS_DISABLENOSCROLL);
+              CWnd w; w.Attach(h);
+              for (int i = 0; i < 30; ++i)
+                  w.SendMessage(LB_ADDSTRING, 0, (LPARAM)L"an item of the list box");
+              ProbeHook hook; hook.HookWindow(&w);
+              w.SetWindowPos(NULL, 30, 30, 180, 100, SWP_NOZORDER);
+              w.SetWindowPos(NULL, 20, 20, 220, 140, SWP_NOZORDER);
+              vlmtest::PumpMessages();
+              EXPECT_EQ(0, hook.ExceptCount());
+              CRgn probe; probe.CreateRectRgn(0, 0, 0, 0);
+              EXPECT_EQ(ERROR, ::GetWindowRgn(h, probe));
+              EXPECT_EQ(0, ForeignBarPixels(h, hook));
+              w.DestroyWindow();
+          } },
         { "window destroyed while hooked", [&](ControlHost& host) {
               HWND h = CreateBarWindow(host, L"Edit", WS_VSCROLL | WS_HSCROLL | ES_MULTILINE);
               CWnd w; w.Attach(h);
