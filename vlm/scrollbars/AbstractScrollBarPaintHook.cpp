@@ -560,6 +560,24 @@ void AbstractScrollBarPaintHook::drawHorizontalBar(CDC& dc, const CRect& bar)
     DrawThumb(&dc, rect, 1);
 }
 
+void AbstractScrollBarPaintHook::printScrollBars(CDC& dc)
+{
+    if (!IsHooked() || m_painter == NULL || !::IsWindow(m_hookedWnd->m_hWnd))
+        return;
+    const DWORD style = (DWORD)::GetWindowLongW(m_hookedWnd->m_hWnd, GWL_STYLE);
+    const CRect vertical = GetVScrollBarRect(), horizontal = GetHScrollBarRect();
+    if ((style & WS_VSCROLL) && !vertical.IsRectEmpty()) {
+        MemberPaint<AbstractScrollBarPaintHook> picture(*this, &AbstractScrollBarPaintHook::drawVerticalBar);
+        DrawBuffered(dc, vertical, &picture);
+    }
+    if ((style & WS_HSCROLL) && !horizontal.IsRectEmpty()) {
+        MemberPaint<AbstractScrollBarPaintHook> picture(*this, &AbstractScrollBarPaintHook::drawHorizontalBar);
+        DrawBuffered(dc, horizontal, &picture);
+    }
+    if (!vertical.IsRectEmpty() && !horizontal.IsRectEmpty())
+        drawScrollBarCorner(dc, CRect(vertical.left, horizontal.top, vertical.right, horizontal.bottom));
+}
+
 void AbstractScrollBarPaintHook::paintCorner()
 {
     CRect vertical, horizontal;
@@ -648,6 +666,19 @@ LRESULT AbstractScrollBarPaintHook::WindowProc(UINT message, WPARAM wParam, LPAR
         OnNcMouseMove((UINT)wParam, PointFromParam(lParam));
         // The platform hot-tracks its own bar on these moves.
         return classProcedureExcepted(message, wParam, lParam);
+    case WM_PRINT: {
+        // The platform prints its own bars with the frame: the skinned ones
+        // go over them in the printed picture too.
+        // The control may leave its clipping in the DC.
+        HDC hDC = (HDC)wParam;
+        const int saved = hDC != NULL ? ::SaveDC(hDC) : 0;
+        LRESULT result = (this->*m_windowProcFor)(message, wParam, lParam);
+        if (saved != 0)
+            ::RestoreDC(hDC, saved);
+        if (isLive(this) && (lParam & PRF_NONCLIENT) != 0 && hDC != NULL)
+            printScrollBars(*CDC::FromHandle(hDC));
+        return result;
+    }
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
         return OnNcLButtonDown((UINT)wParam, PointFromParam(lParam));

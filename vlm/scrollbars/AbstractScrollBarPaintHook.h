@@ -140,6 +140,8 @@ private:
     LRESULT classProcedureExcepted(UINT message, WPARAM wParam, LPARAM lParam);
     void paintBar(bool vertical);
     void paintCorner();
+    // Both bars and the corner into the DC of WM_PRINT (window coordinates).
+    void printScrollBars(CDC& dc);
     // The complete picture of one bar, in bar-local coordinates.
     void drawVerticalBar(CDC& dc, const CRect& bar);
     void drawHorizontalBar(CDC& dc, const CRect& bar);

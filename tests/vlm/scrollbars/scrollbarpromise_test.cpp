@@ -241,3 +241,22 @@ TEST(ScrollBarPromise, ResizingSoThatTheBarAppearsAndDisappears)
         }
     }
 }
+
+// Printing the window (WM_PRINT with its frame) gives the skinned bars too.
+TEST(ScrollBarPromise, PrintedPictureShowsTheSkinnedBars)
+{
+    EditWithBars f;
+    f.FillText();
+    f.edit.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    vlmtest::PumpMessages();
+    f.hook.PaintScrollBars(false);
+    Image onScreen = GrabWindowNow(f.hwnd());
+    CRect w;
+    f.edit.GetWindowRect(&w);
+    vlmtest::Canvas canvas(w.Width(), w.Height(), RGB(255, 0, 255));
+    vlmtest::GdiLeakProbe probe;
+    f.edit.SendMessage(WM_PRINT, (WPARAM)canvas.dc().m_hDC, PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    Image printed = canvas.Grab();
+    EXPECT_EQ(0, DifferingBarPixels(onScreen, printed, BarArea::Of(f.hwnd())));
+    EXPECT_LE(probe.Growth(), 0);
+}
