@@ -574,8 +574,12 @@ void AbstractScrollBarPaintHook::printScrollBars(CDC& dc)
         MemberPaint<AbstractScrollBarPaintHook> picture(*this, &AbstractScrollBarPaintHook::drawHorizontalBar);
         DrawBuffered(dc, horizontal, &picture);
     }
-    if (!vertical.IsRectEmpty() && !horizontal.IsRectEmpty())
+    if (!vertical.IsRectEmpty() && !horizontal.IsRectEmpty()) {
+        // The host's DC keeps its colours.
+        const int saved = dc.SaveDC();
         drawScrollBarCorner(dc, CRect(vertical.left, horizontal.top, vertical.right, horizontal.bottom));
+        dc.RestoreDC(saved);
+    }
 }
 
 void AbstractScrollBarPaintHook::paintCorner()
