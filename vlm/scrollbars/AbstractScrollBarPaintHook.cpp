@@ -303,7 +303,12 @@ void AbstractScrollBarPaintHook::GetThumbRect(const CRect& bar, CRect& thumb, UI
     int length = ((int)si.nPage - 1) * track / si.nMax;
     if (length < MIN_THUMB_LENGTH)
         length = MIN_THUMB_LENGTH;
-    const int offset = (track - length) * si.nPos / range;
+    // While its thumb is dragged the bar shows where the pointer has taken
+    // it, as the platform's own bar does, also for a window that moves its
+    // position only when the drag ends.
+    const int dragged = nBar == 0 ? PART_VTHUMB : PART_HTHUMB;
+    const int pos = m_pressedPart == dragged ? si.nTrackPos : si.nPos;
+    const int offset = (track - length) * pos / range;
     if (nBar == 0)
         thumb.SetRect(bar.left, first.bottom + offset, bar.right, first.bottom + offset + length);
     else
