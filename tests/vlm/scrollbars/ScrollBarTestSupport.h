@@ -126,23 +126,6 @@ inline int ScreenOnlyPixels(HWND hWnd, COLORREF color)
     return n;
 }
 
-// Real input: the pointer to a screen point, the left button.
-inline void PointerTo(CPoint screen)
-{
-    ::SetCursorPos(screen.x, screen.y);
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = MOUSEEVENTF_MOVE;
-    ::SendInput(1, &in, sizeof(in));
-}
-inline void LeftButton(bool down)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &in, sizeof(in));
-}
-
 // Runs steps one by one from a timer, also while the platform's modal
 // tracking loop runs (it dispatches timer messages); pumps until the last
 // step has run or the time is up. Returns the number of steps run.

@@ -405,10 +405,10 @@ TEST(ScrollBarHookBadInput, TrackingInterrupted)
         const BarArea area = BarArea::Of(f.hwnd());
         bool hookDuring = false;
         InputScript script;
-        script.Add([&] { PointerTo(f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8)); });
-        script.Add([&] { LeftButton(true); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8)); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
         script.Add([&] { hookDuring = ProbeHook::TrackHookInstalled(); f.edit.DestroyWindow(); });
-        script.Add([&] { LeftButton(false); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
         EXPECT_EQ(4u, script.Run(120));
         EXPECT_TRUE(hookDuring);
         EXPECT_FALSE(ProbeHook::TrackHookInstalled());
@@ -422,13 +422,13 @@ TEST(ScrollBarHookBadInput, TrackingInterrupted)
         const CPoint second = g.ScreenOf(area.vertical, 8, area.vertical.Height() - 8);
         int secondPart = -1;
         InputScript script;
-        script.Add([&] { PointerTo(f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8)); });
-        script.Add([&] { LeftButton(true); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8)); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
         script.Add([&] {
             g.edit.PostMessage(WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(second.x, second.y));
         });
         script.Add([&] { secondPart = g.hook.PressedPart(); });
-        script.Add([&] { LeftButton(false); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
         script.Add([&] {});
         EXPECT_EQ(6u, script.Run(120));
         EXPECT_FALSE(ProbeHook::TrackHookInstalled());

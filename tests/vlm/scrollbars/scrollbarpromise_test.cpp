@@ -32,15 +32,15 @@ TEST(ScrollBarPromise, PressOnTheDownArrow)
     bool hookDuring = false;
     int pressedDuring = 0;
     InputScript script;
-    script.Add([&] { PointerTo(down); });
-    script.Add([&] { LeftButton(true); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, down); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
     script.Add([&] {});
     script.Add([&] {
         during = ForeignBarPixels(f.hwnd(), f.hook);
         hookDuring = ProbeHook::TrackHookInstalled();
         pressedDuring = f.hook.PressedPart();
     });
-    script.Add([&] { LeftButton(false); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
     EXPECT_EQ(5u, script.Run(150));
     EXPECT_EQ(0, during);
     EXPECT_TRUE(hookDuring);
@@ -113,10 +113,10 @@ TEST(ScrollBarPromise, PressOnTheShaftAndDragOfTheThumb)
     // The shaft, just below the drawn thumb.
     int during = -1, partDuring = -1;
     InputScript page;
-    page.Add([&] { PointerTo(f.ScreenOf(thumb, 8, thumb.Height() + 2)); });
-    page.Add([&] { LeftButton(true); });
+    page.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(thumb, 8, thumb.Height() + 2)); });
+    page.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
     page.Add([&] { during = ForeignBarPixels(f.hwnd(), f.hook); partDuring = f.hook.PressedPart(); });
-    page.Add([&] { LeftButton(false); });
+    page.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
     EXPECT_EQ(4u, page.Run(100));
     EXPECT_EQ(0, during);
     EXPECT_EQ(0, partDuring);
@@ -128,16 +128,16 @@ TEST(ScrollBarPromise, PressOnTheShaftAndDragOfTheThumb)
     CPoint grip = f.ScreenOf(thumb, 8, thumb.Height() / 2);
     Image duringDrag;
     InputScript drag;
-    drag.Add([&] { PointerTo(grip); });
-    drag.Add([&] { LeftButton(true); });
-    drag.Add([&] { PointerTo(grip + CPoint(0, 20)); });
-    drag.Add([&] { PointerTo(grip + CPoint(0, 40)); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip + CPoint(0, 20)); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip + CPoint(0, 40)); });
     drag.Add([&] {
         during = ForeignBarPixels(f.hwnd(), f.hook);
         partDuring = f.hook.PressedPart();
         duringDrag = GrabWindowNow(f.hwnd());
     });
-    drag.Add([&] { LeftButton(false); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
     EXPECT_EQ(6u, drag.Run(100));
     EXPECT_EQ(0, during);
     EXPECT_EQ(0x1001, partDuring);
@@ -164,16 +164,16 @@ TEST(ScrollBarPromise, EnableDisableHoverAndLeave)
     vlmtest::PumpMessages();
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "enabled";
 
-    PointerTo(f.ScreenOf(area.vertical, 8, 8));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(area.vertical, 8, 8));
     vlmtest::PumpFor(200);
     EXPECT_TRUE(f.hook.FirstHot());
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "hovering the up arrow";
-    PointerTo(f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8));
     vlmtest::PumpFor(200);
     EXPECT_TRUE(f.hook.SecondHot());
     EXPECT_FALSE(f.hook.FirstHot());
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "hovering the down arrow";
-    PointerTo(CPoint(390, 290));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, CPoint(390, 290));
     vlmtest::PumpFor(400);
     EXPECT_FALSE(f.hook.SecondHot());
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "after leaving";

@@ -63,10 +63,10 @@ struct ThumbWindow {
         wnd.GetWindowRect(&w);
         const CPoint at(w.left + bar.left + bar.Width() / 2, w.top + y);
         InputScript script;
-        script.Add([&] { PointerTo(at); });
-        script.Add([&] { LeftButton(true); });
-        script.Add([&] { PointerTo(at + CPoint(0, 3)); });
-        script.Add([&] { LeftButton(false); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at + CPoint(0, 3)); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
         script.Run(80);
     }
 };
@@ -129,11 +129,11 @@ TEST(ScrollBarThumb, DraggedThumbFollowsThePointer)
     const CPoint grip(w.left + bar.left + bar.Width() / 2, w.top + (before.top + before.bottom) / 2);
     Image during;
     InputScript script;
-    script.Add([&] { PointerTo(grip); });
-    script.Add([&] { LeftButton(true); });
-    script.Add([&] { PointerTo(grip + CPoint(0, 60)); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip + CPoint(0, 60)); });
     script.Add([&] { during = GrabWindowNow(f.wnd.m_hWnd); });
-    script.Add([&] { LeftButton(false); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
     EXPECT_EQ(5u, script.Run(100));
     EXPECT_TRUE(f.Saw(SB_THUMBTRACK));
     ASSERT_FALSE(during.IsEmpty());
