@@ -38,34 +38,56 @@ struct Result {
     long highWater;   // rise of the fresh-handle index over the run
 };
 
-// Full repaints of one window: invalidate (with erasing, as the platform's
-// own controls expect) and paint at once. The time per paint is the median
-// of five rounds of repeats / 5 paints each, after a warm-up; the GDI figures
-// cover all rounds.
-Result TimePaints(CWnd& wnd, int repeats)
+// One round of full repaints; seconds per paint.
+double TimeRound(CWnd& wnd, int paints)
 {
-    const int rounds = 5;
-    int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
-    for (int i = 0; i < perRound + 10; ++i)
+    double start = Now();
+    for (int i = 0; i < paints; ++i)
         wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ::GdiFlush();
+    return (Now() - start) / paints;
+}
+
+// A skinned control and the platform's control measured in alternating
+// rounds, so that the load of a shared machine weighs on both alike: the
+// ratio is the median of the per-round ratios. The GDI figures are those of
+// all paints of both windows (the platform's leave nothing behind).
+struct PairResult {
+    Result skinned;
+    Result platform;
+    double ratio;
+};
+
+PairResult TimePair(CWnd& skinned, CWnd& platform, int repeats)
+{
+    const int rounds = 7;
+    int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
+    for (int i = 0; i < perRound / 2 + 10; ++i) {
+        skinned.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        platform.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
     Pump();
     long live = LiveGdiObjects();
     long fresh = FreshHandleIndex();
-    double times[rounds];
+    double ts[rounds], tp[rounds], ratios[rounds];
     for (int r = 0; r < rounds; ++r) {
-        double start = Now();
-        for (int i = 0; i < perRound; ++i)
-            wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        ::GdiFlush();
-        times[r] = (Now() - start) / perRound;
+        tp[r] = TimeRound(platform, perRound);
+        ts[r] = TimeRound(skinned, perRound);
+        ratios[r] = ts[r] / tp[r];
     }
     Pump();
-    std::sort(times, times + rounds);
-    Result r;
-    r.seconds = times[rounds / 2];
-    r.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
-    r.highWater = FreshHandleIndex() - fresh;
-    return r;
+    std::sort(ts, ts + rounds);
+    std::sort(tp, tp + rounds);
+    std::sort(ratios, ratios + rounds);
+    PairResult pr;
+    pr.skinned.seconds = ts[rounds / 2];
+    pr.platform.seconds = tp[rounds / 2];
+    pr.skinned.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
+    pr.skinned.highWater = FreshHandleIndex() - fresh;
+    pr.platform.leaked = 0;
+    pr.platform.highWater = 0;
+    pr.ratio = ratios[rounds / 2];
+    return pr;
 }
 
 // The client pixels of a window right after a full repaint, read back from
@@ -159,11 +181,20 @@ public:
     virtual void DrawFocus(CDC&, const RECT&) {}
 };
 
-void PrintRow(const char* name, const Result& skinned, const Result* platform)
+// The goals: a skinned paint at most 1.5 times the platform's paint of the
+// same control and size, the bare cycle at most 1.2 times.
+const double CONTROL_GOAL = 1.5;
+const double BARE_CYCLE_GOAL = 1.2;
+
+void PrintRow(const char* name, const Result& skinned, const Result* platform, double goal = CONTROL_GOAL,
+              double ratio = 0)
 {
     if (platform) {
-        printf("%-24s %9.1f us %9.1f us %7.2f %10.3f %6ld\n", name, skinned.seconds * 1e6,
-               platform->seconds * 1e6, skinned.seconds / platform->seconds, skinned.leaked, skinned.highWater);
+        if (ratio <= 0)
+            ratio = skinned.seconds / platform->seconds;
+        printf("%-24s %9.1f us %9.1f us %7.2f %10.3f %6ld   %s (<= %.1f)\n", name, skinned.seconds * 1e6,
+               platform->seconds * 1e6, ratio, skinned.leaked, skinned.highWater,
+               ratio <= goal ? "met" : "NOT met", goal);
     } else {
         printf("%-24s %9.1f us %12s %7s %10.3f %6ld\n", name, skinned.seconds * 1e6, "", "", skinned.leaked,
                skinned.highWater);
@@ -256,17 +287,16 @@ int main(int argc, char** argv)
 
     const int npairs = sizeof(pairs) / sizeof(pairs[0]);
 
-    printf("paint_bench: %d full repaints per control (median of 5 rounds), after warm-up\n", repeats);
+    printf("paint_bench: %d full repaints per control (7 rounds alternating with the platform's control; medians), after warm-up\n", repeats);
     ReleaseSkinBitmaps();
     SetSkinBitmapsAsDibSections(false);
     printf("skin bitmaps as device-dependent bitmaps (LoadBitmapW):\n");
-    printf("%-24s %12s %12s %7s %10s %6s\n", "control", "skinned", "platform", "ratio", "gdi/paint", "hiwat");
-    Result platforms[npairs];
+    printf("%-24s %12s %12s %7s %10s %6s   %s\n", "control", "skinned", "platform", "ratio", "gdi/paint", "hiwat",
+           "goal");
     std::vector<DWORD> ddbPixels[npairs];
     for (int i = 0; i < npairs; ++i) {
-        platforms[i] = TimePaints(*pairs[i].platform, repeats);
-        Result skinned = TimePaints(*pairs[i].skinned, repeats);
-        PrintRow(pairs[i].name, skinned, &platforms[i]);
+        PairResult pr = TimePair(*pairs[i].skinned, *pairs[i].platform, repeats);
+        PrintRow(pairs[i].name, pr.skinned, &pr.platform, CONTROL_GOAL, pr.ratio);
         ddbPixels[i] = Capture(*pairs[i].skinned);
     }
 
@@ -277,8 +307,8 @@ int main(int argc, char** argv)
     printf("skin bitmaps as DIB sections (LoadImageW, LR_CREATEDIBSECTION; the store's default):\n");
     int differing = 0;
     for (int i = 0; i < npairs; ++i) {
-        Result skinned = TimePaints(*pairs[i].skinned, repeats);
-        PrintRow(pairs[i].name, skinned, &platforms[i]);
+        PairResult pr = TimePair(*pairs[i].skinned, *pairs[i].platform, repeats);
+        PrintRow(pairs[i].name, pr.skinned, &pr.platform, CONTROL_GOAL, pr.ratio);
         if (Capture(*pairs[i].skinned) != ddbPixels[i]) {
             printf("  %s: pixels differ from the LoadBitmapW picture\n", pairs[i].name);
             ++differing;
@@ -290,8 +320,8 @@ int main(int argc, char** argv)
     // cycle of the push button.
     NullPainter nullPainter;
     button.SetPainter(&nullPainter);
-    Result bare = TimePaints(button, repeats);
-    PrintRow("push button, bare cycle", bare, &platforms[0]);
+    PairResult bare = TimePair(button, pButton, repeats);
+    PrintRow("push button, bare cycle", bare.skinned, &bare.platform, BARE_CYCLE_GOAL, bare.ratio);
 
     // The nine blits alone, 75 x 23, from each kind of bitmap.
     DibSet dibs(VellumButtonPainter::NORMAL_SET);

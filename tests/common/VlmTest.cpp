@@ -224,7 +224,8 @@ LRESULT CALLBACK MessageRecorder::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     if (self) {
         for (const Entry& e : self->m_hooks)
             if (e.hwnd == hwnd) old = e.old;
-        self->m_log.push_back(RecordedMessage{hwnd, msg, wp, lp});
+        bool visible = (::GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+        self->m_log.push_back(RecordedMessage{hwnd, msg, wp, lp, visible});
         if (msg == WM_NCDESTROY && old)
             SetWindowLongPtrW(hwnd, GWLP_WNDPROC, (LONG_PTR)old);
     }

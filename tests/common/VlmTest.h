@@ -86,6 +86,7 @@ struct RecordedMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    bool visible;   // the window had WS_VISIBLE when the message arrived
 };
 
 class MessageRecorder {
