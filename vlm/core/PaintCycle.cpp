@@ -25,6 +25,9 @@ public:
     // Restores the DC state after a picture.
     void Release();
 
+    // The memory DC that source bitmaps are selected into for blits.
+    CDC* BlitSource(CDC& target);
+
 private:
     ThreadSurface(const ThreadSurface&);
     ThreadSurface& operator=(const ThreadSurface&);
@@ -32,6 +35,7 @@ private:
     void freeBitmap();
 
     CDC m_memDC;
+    CDC m_sourceDC;
     CBitmap m_bitmap;
     CBitmap* m_pOldBitmap;
     int m_cx, m_cy;
@@ -84,6 +88,13 @@ CDC* ThreadSurface::Acquire(CDC& target, int cx, int cy)
     return &m_memDC;
 }
 
+CDC* ThreadSurface::BlitSource(CDC& target)
+{
+    if (m_sourceDC.GetSafeHdc() == NULL && !m_sourceDC.CreateCompatibleDC(&target))
+        return NULL;
+    return &m_sourceDC;
+}
+
 void ThreadSurface::Release()
 {
     if (!m_busy)
@@ -128,6 +139,12 @@ void TermPaintSurfaces()
         ::TlsFree(g_surfaceSlot);
         g_surfaceSlot = TLS_OUT_OF_INDEXES;
     }
+}
+
+CDC* ThreadBlitSource(CDC& target)
+{
+    ThreadSurface* pSurface = surfaceOfThread();
+    return pSurface != NULL ? pSurface->BlitSource(target) : NULL;
 }
 
 void AFXAPI ReleaseThreadSurface()

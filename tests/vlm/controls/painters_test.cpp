@@ -1,0 +1,72 @@
+// Every drawing entry of every control painter, with every state, into an
+// off-screen bitmap at several sizes (empty and tiny included): nothing
+// crashes, and repeated sweeps leave no GDI object behind.
+#include <gtest/gtest.h>
+
+#include <Vlm.h>
+
+#include "VlmTest.h"
+
+TEST(ControlPainters, SweepOfEveryEntryLeaksNothing)
+{
+    VellumButtonPainter button;
+    VellumButtonPainter2 button2;
+    VellumCheckBoxPainter check;
+    VellumRadioButtonPainter radio;
+    VellumStaticPainter text;
+    VellumGroupBoxPainter group;
+    VellumGroupBoxPainter2 group2;
+    AbstractButtonPainter* pushPainters[] = { &button, &button2 };
+    AbstractRadioCheckPainter* radioCheckPainters[] = { &check, &radio };
+    AbstractGroupBoxPainter* groupPainters[] = { &group, &group2 };
+    const CRect rects[] = { CRect(0, 0, 75, 23), CRect(0, 0, 0, 0), CRect(2, 2, 3, 3), CRect(5, 5, 1, 1) };
+    const CString caption(L"&Caption");
+
+    vlmtest::Canvas canvas(120, 60);
+    CDC& dc = canvas.dc();
+    CFont* font = CFont::FromHandle((HFONT)::GetStockObject(DEFAULT_GUI_FONT));
+    CFont* oldFont = dc.SelectObject(font);
+    auto sweep = [&] {
+        for (const CRect& rc : rects) {
+            for (AbstractButtonPainter* p : pushPainters) {
+                p->DrawNormal(dc, rc, caption);
+                p->DrawDown(dc, rc, caption);
+                p->DrawHot(dc, rc, caption);
+                p->DrawDisable(dc, rc, caption);
+                p->DrawFocus(dc, rc);
+            }
+            // State codes 0 to 11 and two out of range.
+            for (AbstractRadioCheckPainter* p : radioCheckPainters) {
+                for (UINT state = 0; state < 14; ++state) {
+                    p->DrawBackGround(dc, rc, state);
+                    p->DrawSymbol(dc, rc, state);
+                    p->DrawTextW(dc, rc, caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE, state);
+                }
+                p->DrawFocus(dc, rc);
+            }
+            for (bool disabled : { false, true }) {
+                text.DrawBackGround(dc, rc, disabled);
+                text.DrawTextW(dc, rc, caption, DT_LEFT | DT_WORDBREAK, disabled);
+            }
+            for (AbstractGroupBoxPainter* p : groupPainters) {
+                p->DrawBackGround(dc, rc);
+                p->DrawLine(dc, rc);
+                for (UINT alignment = 0; alignment < 3; ++alignment)
+                    p->DrawTextW(dc, rc, caption, alignment);
+            }
+        }
+    };
+    sweep();  // loads the skin bitmaps
+    COLORREF text0 = dc.GetTextColor();
+    int mode0 = dc.GetBkMode();
+    vlmtest::GdiLeakProbe probe;
+    for (int i = 0; i < 30; ++i)
+        sweep();
+    EXPECT_LE(probe.Growth(), 2);
+    // The painters leave the DC's text colour, background mode and font as
+    // they found them.
+    EXPECT_EQ(text0, dc.GetTextColor());
+    EXPECT_EQ(mode0, dc.GetBkMode());
+    EXPECT_EQ(font, dc.GetCurrentFont());
+    dc.SelectObject(oldFont);
+}
