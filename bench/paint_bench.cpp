@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include <PixelGrab.h>
 
 namespace {
 
@@ -97,31 +98,10 @@ std::vector<DWORD> Capture(CWnd& wnd)
     wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     CRect rc;
     wnd.GetClientRect(&rc);
-    std::vector<DWORD> pixels;
-    if (rc.IsRectEmpty())
-        return pixels;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = rc.Width();
-    bmi.bmiHeader.biHeight = -rc.Height();
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
     CClientDC dc(&wnd);
-    CDC mem;
-    mem.CreateCompatibleDC(&dc);
-    HBITMAP hDib = ::CreateDIBSection(dc.GetSafeHdc(), &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
-    if (hDib == NULL || bits == NULL)
-        return pixels;
-    CBitmap dib;
-    dib.Attach(hDib);
-    CBitmap* old = mem.SelectObject(&dib);
-    mem.BitBlt(0, 0, rc.Width(), rc.Height(), &dc, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    pixels.assign((DWORD*)bits, (DWORD*)bits + rc.Width() * rc.Height());
-    mem.SelectObject(old);
-    return pixels;
+    std::vector<uint32_t> pixels;
+    vlmpng::GrabPixels(dc.GetSafeHdc(), rc, pixels);
+    return std::vector<DWORD>(pixels.begin(), pixels.end());
 }
 
 // A host window for the controls: an MFC window, so that owner-draw requests

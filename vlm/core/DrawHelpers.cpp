@@ -1,6 +1,7 @@
 #include "core/DrawHelpers.h"
 
 #include "core/BitmapDrawer.h"
+#include "core/NinePartFaces_p.h"
 #include "core/SkinBitmaps.h"
 
 #include <string.h>
@@ -68,6 +69,9 @@ bool AFXAPI DrawNinePart(CDC& dc, const RECT& rect, UINT firstId)
     CBitmap* pieces[9];
     for (int i = 0; i < 9; ++i)
         pieces[i] = GetSkinBitmap(firstId + offsets[i]);
+    // A face drawn before at this size is one blit.
+    if (DrawComposedNinePart(dc, rect, firstId, pieces))
+        return true;
     return BitmapDrawer::Draw9(dc, rect, pieces);
 }
 

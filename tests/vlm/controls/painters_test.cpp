@@ -70,3 +70,38 @@ TEST(ControlPainters, SweepOfEveryEntryLeaksNothing)
     EXPECT_EQ(font, dc.GetCurrentFont());
     dc.SelectObject(oldFont);
 }
+
+// A nine-part face drawn again from its composed picture has exactly the
+// pixels of the pieces drawn one by one, at every size (frames smaller than
+// their corners included) and offset, before and after the skin bitmaps are
+// reloaded.
+TEST(ControlPainters, ComposedNinePartFacesMatchThePieces)
+{
+    const UINT sets[] = { VellumButtonPainter::NORMAL_SET, VellumButtonPainter::HOT_SET,
+                          VellumButtonPainter::DOWN_SET, VellumButtonPainter::DISABLE_SET,
+                          VellumButtonPainter2::NORMAL_SET, VellumButtonPainter2::DOWN_SET };
+    const CRect rects[] = { CRect(0, 0, 75, 23), CRect(3, 4, 78, 27), CRect(0, 0, 3, 3), CRect(1, 1, 121, 41),
+                            CRect(0, 0, 1, 30) };
+    static const UINT offsets[9] = { 7, 6, 8, 4, 3, 5, 1, 0, 2 };
+    for (int reload = 0; reload < 2; ++reload) {
+        if (reload)
+            ReleaseSkinBitmaps();
+        for (UINT set : sets) {
+            for (const CRect& rc : rects) {
+                SCOPED_TRACE(testing::Message() << "set " << set << " at " << rc.left << "," << rc.top << " "
+                                                << rc.Width() << "x" << rc.Height());
+                CBitmap* pieces[9];
+                for (int i = 0; i < 9; ++i)
+                    pieces[i] = GetSkinBitmap(set + offsets[i]);
+                vlmtest::Canvas direct(130, 50), composed(130, 50);
+                BitmapDrawer::Draw9(direct.dc(), rc, pieces);
+                EXPECT_TRUE(DrawNinePart(composed.dc(), rc, set));   // composes
+                vlmtest::Canvas again(130, 50);
+                EXPECT_TRUE(DrawNinePart(again.dc(), rc, set));      // from the picture
+                vlmtest::Image expected = direct.Grab();
+                EXPECT_TRUE(expected.Pixels() == composed.Grab().Pixels());
+                EXPECT_TRUE(expected.Pixels() == again.Grab().Pixels());
+            }
+        }
+    }
+}
