@@ -43,6 +43,9 @@
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
 
+// Menus
+#include "menus/MenuHelpers.h"
+
 // Message box
 #include "msgbox/MessageBoxDialog.h"
 #include "msgbox/VellumMessageBox.h"

@@ -105,3 +105,31 @@ TEST(ControlPainters, ComposedNinePartFacesMatchThePieces)
         }
     }
 }
+
+// The outline has the pixels of a one-pixel solid pen traced through the four
+// corners, for every size, and leaves the DC's background colour alone.
+TEST(ControlPainters, OutlineMatchesThePenPath)
+{
+    const CRect rects[] = { CRect(2, 3, 40, 20), CRect(5, 5, 6, 6), CRect(5, 5, 6, 15), CRect(5, 5, 15, 6),
+                            CRect(5, 5, 7, 7), CRect(10, 10, 5, 5), CRect(5, 5, 5, 12) };
+    const COLORREF colour = RGB(217, 183, 130);
+    for (const CRect& rc : rects) {
+        SCOPED_TRACE(testing::Message() << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom);
+        vlmtest::Canvas pen(50, 30), outline(50, 30);
+        HPEN hPen = ::CreatePen(PS_SOLID, 1, colour);
+        HGDIOBJ old = ::SelectObject(pen.dc().m_hDC, hPen);
+        ::MoveToEx(pen.dc().m_hDC, rc.left, rc.top, NULL);
+        ::LineTo(pen.dc().m_hDC, rc.right - 1, rc.top);
+        ::LineTo(pen.dc().m_hDC, rc.right - 1, rc.bottom - 1);
+        ::LineTo(pen.dc().m_hDC, rc.left, rc.bottom - 1);
+        ::LineTo(pen.dc().m_hDC, rc.left, rc.top);
+        ::SelectObject(pen.dc().m_hDC, old);
+        ::DeleteObject(hPen);
+
+        COLORREF bk = outline.dc().SetBkColor(RGB(1, 2, 3));
+        DrawOutline(outline.dc(), rc, colour);
+        EXPECT_EQ(RGB(1, 2, 3), outline.dc().GetBkColor());
+        outline.dc().SetBkColor(bk);
+        EXPECT_TRUE(pen.Grab().Pixels() == outline.Grab().Pixels());
+    }
+}
