@@ -58,6 +58,9 @@
 #include "controls/lists/VellumEdit2Painter.h"
 #include "controls/lists/VellumEdit2.h"
 
+// Menus
+#include "menus/MenuHelpers.h"
+
 // Message box
 #include "msgbox/MessageBoxDialog.h"
 #include "msgbox/VellumMessageBox.h"
