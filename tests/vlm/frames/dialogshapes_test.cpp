@@ -100,22 +100,30 @@ protected:
 
 // A dialog shown without activation while another window is active is
 // framed inactive (and the other window keeps the activation); shown with
-// activation, or activated afterwards, it is framed active.
+// activation, or activated afterwards, it is framed active. Whether
+// WS_EX_NOACTIVATE keeps SW_SHOW from activating is the platform's choice
+// (Wine activates); the frame follows what happened.
 TEST(DialogShapes, ShownWithoutActivationIsDrawnInactive)
 {
+    enum Activation { NO, YES, PLATFORM };
     struct Case {
         const char* name;
-        bool activates;
+        Activation activates;
         std::function<void(CWnd&)> show;
     };
     const Case cases[] = {
-        {"SW_SHOWNA", false, [](CWnd& d) { d.ShowWindow(SW_SHOWNA); }},
-        {"SWP_NOACTIVATE", false,
+        {"SW_SHOWNA", NO, [](CWnd& d) { d.ShowWindow(SW_SHOWNA); }},
+        {"SWP_NOACTIVATE", NO,
          [](CWnd& d) {
              d.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
          }},
-        {"SW_SHOWNOACTIVATE", false, [](CWnd& d) { d.ShowWindow(SW_SHOWNOACTIVATE); }},
-        {"SW_SHOW", true, [](CWnd& d) { d.ShowWindow(SW_SHOW); }},
+        {"SW_SHOWNOACTIVATE", NO, [](CWnd& d) { d.ShowWindow(SW_SHOWNOACTIVATE); }},
+        {"WS_EX_NOACTIVATE", PLATFORM,
+         [](CWnd& d) {
+             d.ModifyStyleEx(0, WS_EX_NOACTIVATE);
+             d.ShowWindow(SW_SHOW);
+         }},
+        {"SW_SHOW", YES, [](CWnd& d) { d.ShowWindow(SW_SHOW); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +134,9 @@ TEST(DialogShapes, ShownWithoutActivationIsDrawnInactive)
         c.show(dlg);
         vlmtest::PumpFor(50);
         const bool active = ::GetActiveWindow() == dlg.m_hWnd;
-        EXPECT_EQ(c.activates, active);
+        if (c.activates != PLATFORM) {
+            EXPECT_EQ(c.activates == YES, active);
+        }
         EXPECT_EQ(active ? BLACK : INACTIVE_GREY, CaptionPixel(dlg.m_hWnd));
         dlg.SetForegroundWindow();
         vlmtest::PumpFor(50);
