@@ -457,6 +457,26 @@ void WithDropDownOpen(HWND hwnd, int barPos, const std::function<void()>& check)
     vlmtest::PumpMessages();
 }
 
+// The menu of the drop-down that Alt and a letter open (the platform's
+// keyboard path: SC_KEYMENU, then WM_MENUCHAR for owner-drawn items); NULL
+// when none opens.
+HMENU MenuOpenedByAltKey(HWND hwnd, wchar_t key)
+{
+    HMENU opened = NULL;
+    g_inMenu = [&] { opened = (HMENU)::SendMessageW(::FindWindowW(L"#32768", NULL), MN_GETHMENU, 0, 0); };
+    UINT_PTR timer = ::SetTimer(NULL, 0, 100, InMenuTick);
+    UINT_PTR stop = ::SetTimer(NULL, 0, 1500, [](HWND, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(NULL, id);
+        ::EndMenu();
+    });
+    ::SendMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, key);
+    ::KillTimer(NULL, timer);
+    ::KillTimer(NULL, stop);
+    g_inMenu = nullptr;
+    vlmtest::PumpMessages();
+    return opened;
+}
+
 // The items of the open drop-down, without the platform's frame around them.
 Image GrabPopup()
 {
@@ -731,6 +751,8 @@ TEST(DialogShapes, PermanentBarMenuIsTheDialogsBar)
 
     EXPECT_EQ(MAKELRESULT(1, MNC_EXECUTE), ::SendMessageW(hwnd, WM_MENUCHAR, MAKEWPARAM(L'e', MF_POPUP), (LPARAM)bar));
     EXPECT_EQ(MAKELRESULT(2, MNC_EXECUTE), ::SendMessageW(hwnd, WM_MENUCHAR, MAKEWPARAM(L'x', MF_POPUP), (LPARAM)file));
+    // Alt+E opens the Edit drop-down.
+    EXPECT_EQ(::GetSubMenu(bar, 1), MenuOpenedByAltKey(hwnd, L'e'));
 }
 
 // Menu item text has tab stops of 10 average characters: "Open\tCtrl+O" is
