@@ -277,8 +277,12 @@ void MessageBoxDialog::setDefaultButton()
             target = &m_button3;
         break;
     }
-    if (target->GetSafeHwnd() != NULL)
-        target->SetFocus();
+    if (target->GetSafeHwnd() == NULL)
+        return;
+    // The focused button is the dialog's default button, so the default
+    // moves with the focus as the dialog manager moves it.
+    SetDefID(target->GetDlgCtrlID());
+    target->SetFocus();
 }
 
 void MessageBoxDialog::OnOK()

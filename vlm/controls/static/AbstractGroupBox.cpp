@@ -1,5 +1,6 @@
 #include "controls/static/AbstractGroupBox.h"
 
+#include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
 #include "core/PaintCycle.h"
 
@@ -130,7 +131,7 @@ void AbstractGroupBox::drawAll(CDC& dc, const CRect& client)
     CRect textRect;
     getTextRect(dc, client, text, textRect);
     FontScope font(dc, getFont());
-    m_painter->DrawTextW(dc, textRect, text, getTextFormat());
+    m_painter->DrawTextW(dc, textRect, CueText(*this, text), getTextFormat());
 }
 
 // The interior shows the parent: no buffer, which would cover it.
