@@ -37,26 +37,6 @@ BOOL HoverTracker::Start(HWND hWnd)
     return TRUE;
 }
 
-BOOL HoverTracker::Restart(CWnd& wnd)
-{
-    HWND hWnd = wnd.GetSafeHwnd();
-    if (hWnd == NULL || !::IsWindow(hWnd))
-        return FALSE;
-    POINT cursor;
-    bool over = ::GetCursorPos(&cursor) && ::WindowFromPoint(cursor) == hWnd;
-    if (over && m_area == CLIENT) {
-        RECT client;
-        ::GetClientRect(hWnd, &client);
-        ::ScreenToClient(hWnd, &cursor);
-        over = ::PtInRect(&client, cursor) != FALSE;
-    }
-    if (!over) {
-        Stop();
-        return FALSE;
-    }
-    return Start(hWnd);
-}
-
 void HoverTracker::Stop()
 {
     HWND hWnd = m_hWnd;

@@ -32,11 +32,6 @@ public:
     BOOL Start(HWND hWnd);
     // Cancels the request if one is pending and the window still exists.
     void Stop();
-    // After a mouse capture of the window ended (WM_CAPTURECHANGED), when a
-    // leave request made during the capture may have been dropped: a fresh
-    // request and TRUE while the pointer is over the window (its client area
-    // for CLIENT); FALSE otherwise, and the hover is over.
-    BOOL Restart(CWnd& wnd);
     // Records that the platform sent the leave notification.
     void Left() { m_hWnd = NULL; }
 

@@ -84,15 +84,6 @@ LRESULT AbstractButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         followPushedState();
         return result;
     }
-    case WM_CAPTURECHANGED: {
-        LRESULT result = CButton::WindowProc(message, wParam, lParam);
-        bool hot = m_tracker.Restart(*this) != FALSE;
-        if (hot != m_hot) {
-            m_hot = hot;
-            InvalidateWhole(*this);
-        }
-        return result;
-    }
     case WM_UPDATEUISTATE: {
         // The focus outline and the underlines follow the new state.
         LRESULT result = CButton::WindowProc(message, wParam, lParam);

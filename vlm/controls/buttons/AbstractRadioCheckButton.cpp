@@ -69,16 +69,6 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
         m_hot = false;
         return result;
     }
-    case WM_CAPTURECHANGED: {
-        // The end of a press: hot again only while the pointer is over it.
-        LRESULT result = CButton::WindowProc(message, wParam, lParam);
-        bool hot = m_tracker.Restart(*this) != FALSE;
-        if (hot != m_hot) {
-            m_hot = hot;
-            InvalidateWhole(*this);
-        }
-        return result;
-    }
     case WM_SETTEXT:
     case WM_UPDATEUISTATE: {
         // Default processing of these draws the platform's face at once.
