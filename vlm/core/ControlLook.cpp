@@ -37,13 +37,6 @@ BOOL AFXAPI ShowsFocusCue(const CWnd& wnd)
     return (HiddenCuesOf(wnd) & UISF_HIDEFOCUS) == 0;
 }
 
-UINT AFXAPI CueTextFormat(const CWnd& wnd, UINT format)
-{
-    if ((format & DT_NOPREFIX) == 0 && (HiddenCuesOf(wnd) & UISF_HIDEACCEL) != 0)
-        format |= DT_HIDEPREFIX;
-    return format;
-}
-
 CString AFXAPI CueText(const CWnd& wnd, const CString& text)
 {
     if (text.Find(L'&') < 0 || (HiddenCuesOf(wnd) & UISF_HIDEACCEL) == 0)

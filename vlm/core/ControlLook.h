@@ -38,13 +38,11 @@ AFX_EXT_API UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed);
 // UISF_HIDEFOCUS and the mnemonic underlines with UISF_HIDEACCEL.
 //
 //   if (ShowsFocusCue(*this)) m_painter->DrawFocus(dc, focusRect);
-//   m_painter->DrawTextW(dc, rect, text, CueTextFormat(*this, format), state);
-//   m_painter->DrawNormal(dc, rect, CueText(*this, text));   // fixed format
+//   m_painter->DrawNormal(dc, rect, CueText(*this, text));
 
 // TRUE when the window has the keyboard focus and shows its outline.
 AFX_EXT_API BOOL AFXAPI ShowsFocusCue(const CWnd& wnd);
-// The format with DT_HIDEPREFIX added while the underlines are hidden.
-AFX_EXT_API UINT AFXAPI CueTextFormat(const CWnd& wnd, UINT format);
-// For painters whose format is their own: while the underlines are hidden,
-// the text without its mnemonic marks ("&&" stays, an escaped ampersand).
+// The text to draw with mnemonic prefixes: while the underlines are hidden,
+// without its mnemonic marks ("&&", an escaped ampersand, stays). The same
+// pixels as DT_HIDEPREFIX, which not every DrawText honours.
 AFX_EXT_API CString AFXAPI CueText(const CWnd& wnd, const CString& text);

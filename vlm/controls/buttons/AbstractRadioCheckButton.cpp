@@ -288,7 +288,7 @@ void AbstractRadioCheckButton::drawText(CDC& dc, const RECT& clientRect)
     getTextRect(dc, clientRect, textRect);
     CString text;
     GetWindowText(text);
-    m_painter->DrawTextW(dc, textRect, text, CueTextFormat(*this, getTextFormat()), getState());
+    m_painter->DrawTextW(dc, textRect, CueText(*this, text), getTextFormat(), getState());
 }
 
 void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)

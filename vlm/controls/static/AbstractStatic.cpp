@@ -77,7 +77,10 @@ void AbstractStatic::drawAll(CDC& dc, const CRect& client)
     FontScope font(dc, getFont());
     CString text;
     GetWindowText(text);
-    m_painter->DrawTextW(dc, client, text, CueTextFormat(*this, getTextFormat()), disabled);
+    UINT format = getTextFormat();
+    if ((format & DT_NOPREFIX) == 0)
+        text = CueText(*this, text);
+    m_painter->DrawTextW(dc, client, text, format, disabled);
 }
 
 // Icons, bitmaps, rectangles, frames, etched lines and owner-drawn statics
@@ -110,9 +113,9 @@ BOOL AbstractStatic::OnEraseBkgnd(CDC*)
 
 LRESULT AbstractStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETTEXT) {
-        // The platform would draw the new text itself at once; keep it off
-        // the screen and repaint through OnPaint instead.
+    if (message == WM_SETTEXT || message == WM_UPDATEUISTATE) {
+        // The platform would draw the new text (or its underlines) itself at
+        // once; keep it off the screen and repaint through OnPaint instead.
         HiddenRepaint hidden(*this);
         return CStatic::WindowProc(message, wParam, lParam);
     }
