@@ -22,74 +22,9 @@ namespace {
 
 using bench::Now;
 using bench::Pump;
-using bench::LiveGdiObjects;
-
-// The table index a fresh object gets: rises when objects pile up.
-long FreshHandleIndex()
-{
-    HBRUSH b = ::CreateSolidBrush(RGB(1, 2, 3));
-    long index = (long)(LOWORD((ULONG_PTR)b));
-    ::DeleteObject(b);
-    return index;
-}
-
-struct Result {
-    double seconds;   // per paint
-    double leaked;    // live GDI objects gained per paint
-    long highWater;   // rise of the fresh-handle index over the run
-};
-
-// One round of full repaints; seconds per paint.
-double TimeRound(CWnd& wnd, int paints)
-{
-    double start = Now();
-    for (int i = 0; i < paints; ++i)
-        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    ::GdiFlush();
-    return (Now() - start) / paints;
-}
-
-// A skinned control and the platform's control measured in alternating
-// rounds, so that the load of a shared machine weighs on both alike: the
-// ratio is the median of the per-round ratios. The GDI figures are those of
-// all paints of both windows (the platform's leave nothing behind).
-struct PairResult {
-    Result skinned;
-    Result platform;
-    double ratio;
-};
-
-PairResult TimePair(CWnd& skinned, CWnd& platform, int repeats)
-{
-    const int rounds = 7;
-    int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
-    for (int i = 0; i < perRound / 2 + 10; ++i) {
-        skinned.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        platform.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
-    Pump();
-    long live = LiveGdiObjects();
-    long fresh = FreshHandleIndex();
-    double ts[rounds], tp[rounds], ratios[rounds];
-    for (int r = 0; r < rounds; ++r) {
-        tp[r] = TimeRound(platform, perRound);
-        ts[r] = TimeRound(skinned, perRound);
-        ratios[r] = ts[r] / tp[r];
-    }
-    Pump();
-    std::sort(ts, ts + rounds);
-    std::sort(tp, tp + rounds);
-    std::sort(ratios, ratios + rounds);
-    PairResult pr;
-    pr.skinned.seconds = ts[rounds / 2];
-    pr.platform.seconds = tp[rounds / 2];
-    pr.skinned.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
-    pr.skinned.highWater = FreshHandleIndex() - fresh;
-    pr.platform.leaked = 0;
-    pr.platform.highWater = 0;
-    pr.ratio = ratios[rounds / 2];
-    return pr;
-}
+using bench::PairResult;
+using bench::Result;
+using bench::TimePair;
 
 // The client pixels of a window right after a full repaint, read back from
 // the screen as 32-bit values.

@@ -32,9 +32,14 @@ bool Stretch(CDC& dc, const RECT& rect, CBitmap* pBitmap)
     bool ok = false;
     CBitmap* pOldBitmap = pSource->SelectObject(pBitmap);
     if (pOldBitmap != NULL) {
-        // The destination's stretch mode is used as it is.
-        ok = dc.StretchBlt(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                           pSource, 0, 0, size.cx, size.cy, SRCCOPY) != FALSE;
+        const int cx = rect.right - rect.left;
+        const int cy = rect.bottom - rect.top;
+        // At the bitmap's own size a plain blit gives the same pixels;
+        // otherwise the destination's stretch mode is used as it is.
+        if (cx == size.cx && cy == size.cy)
+            ok = dc.BitBlt(rect.left, rect.top, cx, cy, pSource, 0, 0, SRCCOPY) != FALSE;
+        else
+            ok = dc.StretchBlt(rect.left, rect.top, cx, cy, pSource, 0, 0, size.cx, size.cy, SRCCOPY) != FALSE;
         pSource->SelectObject(pOldBitmap);
     }
     return ok;

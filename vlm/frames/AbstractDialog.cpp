@@ -354,10 +354,22 @@ void AbstractDialog::drawClient(CDC& dc, const CRect& client)
     m_painter->DrawClient(dc, client);
 }
 
+namespace {
+
+// The dialog whose own OnPaint is starting its paint cycle on this thread:
+// the erase that BeginPaint sends is left to that cycle.
+thread_local HWND t_paintingDialog = NULL;
+
+}  // namespace
+
 void AbstractDialog::OnPaint()
 {
+    // The erase that BeginPaint sends inside the cycle is left to it.
+    HWND previous = t_paintingDialog;
+    t_paintingDialog = m_hWnd;
     MemberPaint<AbstractDialog> picture(*this, &AbstractDialog::drawClient);
     PaintBuffered(*this, m_painter != NULL ? &picture : NULL);
+    t_paintingDialog = previous;
 }
 
 LRESULT AbstractDialog::OnPrintClient(WPARAM wParam, LPARAM)
@@ -367,8 +379,19 @@ LRESULT AbstractDialog::OnPrintClient(WPARAM wParam, LPARAM)
     return 0;
 }
 
-BOOL AbstractDialog::OnEraseBkgnd(CDC*)
+BOOL AbstractDialog::OnEraseBkgnd(CDC* pDC)
 {
+    // A paint cycle other than OnPaint's (a derived OnPaint that passes the
+    // message to the platform) would leave the client unpainted: the erase
+    // draws the background then.
+    if (t_paintingDialog != m_hWnd && m_painter != NULL && pDC != NULL) {
+        CRect client;
+        GetClientRect(&client);
+        // The host paints on with this DC: it gets it back as it was.
+        int saved = pDC->SaveDC();
+        m_painter->DrawClient(*pDC, client);
+        pDC->RestoreDC(saved);
+    }
     return TRUE;
 }
 
