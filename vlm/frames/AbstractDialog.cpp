@@ -117,6 +117,8 @@ int AbstractDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ++m_buttonCount;
 
     m_capPaint.Install(this, &AbstractDialog::PaintCallBack);
+    if (lpCreateStruct->style & (WS_VSCROLL | WS_HSCROLL))
+        m_scrollBarHook.HookWindow(this);
     return 0;
 }
 
@@ -315,8 +317,18 @@ void AbstractDialog::OnNcPaint()
     client.OffsetRect(-window.left, -window.top);
     CRect bounds(0, 0, window.Width(), window.Height());
 
-    // The whole window is drawn off-screen; the client area is left alone.
+    // The whole window is drawn off-screen; the client area is left alone,
+    // and so are the scroll bars, which are the scroll bar hook's to paint.
     dc.ExcludeClipRect(&client);
+    CRect vertical, horizontal;
+    scrollBarScreenRects(m_hWnd, vertical, horizontal);
+    if (!vertical.IsRectEmpty() && !horizontal.IsRectEmpty())
+        dc.ExcludeClipRect(vertical.left - window.left, horizontal.top - window.top, vertical.right - window.left,
+                           horizontal.bottom - window.top);
+    vertical.OffsetRect(-window.left, -window.top);
+    horizontal.OffsetRect(-window.left, -window.top);
+    dc.ExcludeClipRect(&vertical);
+    dc.ExcludeClipRect(&horizontal);
     MemberPaint<AbstractDialog> picture(*this, &AbstractDialog::drawNonClient);
     DrawBuffered(dc, bounds, &picture);
 }

@@ -10,6 +10,7 @@
 #include <afxwin.h>
 #include "frames/AbstractDialogPainter.h"
 #include "frames/DialogCapPaintCallBack.h"
+#include "scrollbars/VellumScrollBarPaintHook.h"
 
 class AFX_EXT_CLASS AbstractDialog : public CDialog
 {
@@ -63,6 +64,9 @@ protected:
     int m_buttonWidth;      // iCaptionWidth at creation
     AbstractDialogPainter* m_painter;
     CFont m_captionFont;
+    // The skinned scroll bars of a dialog created with WS_VSCROLL or
+    // WS_HSCROLL; the frame leaves their area to it.
+    VellumScrollBarPaintHook m_scrollBarHook;
 
 private:
     // The pictures of the paint cycle: the whole window (frame, caption,
