@@ -426,8 +426,12 @@ void MessageBoxDialog::setDefaultButton()
     }
     UINT index = (m_type & MB_DEFMASK) >> 8;
     CWnd* target = index < (UINT)count ? shown[index] : &m_button1;
-    if (target->GetSafeHwnd() != NULL)
-        target->SetFocus();
+    if (target->GetSafeHwnd() == NULL)
+        return;
+    // The focused button is the dialog's default button, so the default
+    // moves with the focus as the dialog manager moves it.
+    SetDefID(target->GetDlgCtrlID());
+    target->SetFocus();
 }
 
 void MessageBoxDialog::createHelpButton()

@@ -30,7 +30,7 @@ namespace {
 const COLORREF CLIENT_GREY = RGB(215, 221, 224);
 const COLORREF STOP_RED = RGB(239, 88, 90);
 
-enum Action { ENTER, ESCAPE, CLICK1, CLICK2, CLICK3, CLOSE, CLICK_HELP, COPY };
+enum Action { ENTER, ESCAPE, CLICK1, CLICK2, CLICK3, CLOSE, CLICK_HELP, COPY, TAB };
 
 // What the box showed when it came up.
 struct BoxState {
@@ -44,6 +44,8 @@ struct BoxState {
     std::wstring caption[3];
     std::wstring message;
     int focus = 0;                // 1 to 3: the button with the focus
+    int defaultButton = 0;        // 1 to 3: the one that answers DLGC_DEFPUSHBUTTON
+    DWORD defId = 0;              // DM_GETDEFID
     HBITMAP image = NULL;         // the icon control's bitmap
     HINSTANCE resources = NULL;   // current resource module while the box is open
     HINSTANCE savedSlot = NULL;
@@ -123,7 +125,10 @@ void Capture(HWND box, BoxState& s)
         s.caption[i] = TextOf(button);
         if (button == focus)
             s.focus = i + 1;
+        if (::SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+            s.defaultButton = i + 1;
     }
+    s.defId = (DWORD)::SendMessageW(box, DM_GETDEFID, 0, 0);
     s.image = (HBITMAP)::SendDlgItemMessageW(box, IDC_VLM_MSGBOX_ICON, STM_GETIMAGE, IMAGE_BITMAP, 0);
     s.resources = AfxGetResourceHandle();
     s.savedSlot = GetSavedResourceHandle();
@@ -164,8 +169,9 @@ void Perform(HWND box, Action action)
 {
     switch (action) {
     case ENTER:
-    case ESCAPE: {
-        WPARAM key = action == ENTER ? VK_RETURN : VK_ESCAPE;
+    case ESCAPE:
+    case TAB: {
+        WPARAM key = action == ENTER ? VK_RETURN : action == TAB ? VK_TAB : VK_ESCAPE;
         HWND target = ::GetFocus() != NULL ? ::GetFocus() : box;
         ::PostMessageW(target, WM_KEYDOWN, key, 1);
         ::PostMessageW(target, WM_KEYUP, key, 0xC0000001);
@@ -335,6 +341,31 @@ TEST(MsgBox, DefaultButtonEnterEscapeAndCloseFollowTheSet)
         EXPECT_EQ(c.result, Show(L"Proceed?", c.type, c.script, &s));
         ASSERT_TRUE(s.seen);
         EXPECT_EQ(c.focus, s.focus);
+    }
+}
+
+// The focused button is the box's default push button, and the default
+// moves with the focus: Tab then Enter acts on the button Tab went to.
+TEST(MsgBox, DefaultPushButtonFollowsTheFocus)
+{
+    struct Case {
+        UINT type;
+        std::vector<Action> script;
+        int result;
+    } cases[] = {
+        {MB_YESNOCANCEL, {TAB, ENTER}, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, {TAB, ENTER}, IDCANCEL},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, {TAB, ENTER}, IDYES},
+        {MB_OKCANCEL, {TAB, TAB, ENTER}, IDOK},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, {TAB, TAB, ENTER}, IDRETRY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type 0x" << std::hex << c.type);
+        BoxState s;
+        EXPECT_EQ(c.result, Show(L"Proceed?", c.type, c.script, &s));
+        ASSERT_TRUE(s.seen);
+        EXPECT_EQ(s.focus, s.defaultButton);
+        EXPECT_EQ(DWORD(MAKELONG(BUTTON_IDS[s.focus - 1], DC_HASDEFID)), s.defId);
     }
 }
 

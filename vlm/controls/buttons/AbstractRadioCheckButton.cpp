@@ -200,13 +200,17 @@ void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, RECT& t)
         // The symbol stands at the right: the caption keeps clear of it and
         // leaves room for the focus outline at the left.
         t.left = c.left + 4;
+        t.right = c.right - symbolSpace;
     } else {
         t.left = c.left + symbolSpace;
     }
+    // Measured in the width it is drawn in, so that a wrapped caption keeps
+    // all of its lines.
+    int right = t.right;
     CString text;
     GetWindowText(text);
     dc.DrawText(text, &t, measureFormat(getTextFormat()));
-    t.right = (style & BS_LEFTTEXT) ? c.right - symbolSpace : c.right;
+    t.right = right;
     int h = t.bottom - t.top;
     switch (style & BS_VCENTER) {
     case BS_TOP:
@@ -284,7 +288,7 @@ void AbstractRadioCheckButton::drawText(CDC& dc, const RECT& clientRect)
     getTextRect(dc, clientRect, textRect);
     CString text;
     GetWindowText(text);
-    m_painter->DrawTextW(dc, textRect, text, getTextFormat(), getState());
+    m_painter->DrawTextW(dc, textRect, CueText(*this, text), getTextFormat(), getState());
 }
 
 void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)
@@ -302,7 +306,7 @@ void AbstractRadioCheckButton::drawAll(CDC& dc, const CRect& client)
     getSymbolRect(client, symbol);
     m_painter->DrawSymbol(dc, symbol, getState());
     drawText(dc, client);
-    if (::GetFocus() == m_hWnd)
+    if (ShowsFocusCue(*this))
         drawFocus(dc, client);
 }
 
