@@ -38,6 +38,11 @@
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
 
+// Popup menus
+#include "menus/AbstractMenuPainter.h"
+#include "menus/AbstractMenu.h"
+#include "menus/VellumMenu.h"
+
 // Message box
 #include "msgbox/MessageBoxDialog.h"
 #include "msgbox/VellumMessageBox.h"

@@ -1,0 +1,42 @@
+#include "menus/MenuGlyph.h"
+
+#include "core/DrawHelpers.h"
+
+void AFXAPI DrawMenuGlyph(CDC& dc, const RECT& rect, UINT glyph, bool white)
+{
+    const COLORREF WHITE = RGB(255, 255, 255);
+    const COLORREF BLACK = RGB(0, 0, 0);
+    int w = rect.right - rect.left;
+    int h = rect.bottom - rect.top;
+    if (w <= 0 || h <= 0)
+        return;
+    CRect local(0, 0, w, h);
+
+    // The platform draws a black glyph on white.
+    OffscreenBuffer glyphPicture(dc, w, h);
+    if (!glyphPicture.IsReady())
+        return;
+    glyphPicture.GetDC().DrawFrameControl(&local, DFC_MENU, glyph);
+    if (!white) {
+        dc.TransparentBlt(rect.left, rect.top, w, h, &glyphPicture.GetDC(), 0, 0, w, h, WHITE);
+        return;
+    }
+
+    // Inverted, the glyph is white on black.
+    OffscreenBuffer inverted(dc, w, h);
+    if (!inverted.IsReady())
+        return;
+    inverted.GetDC().BitBlt(0, 0, w, h, &glyphPicture.GetDC(), 0, 0, NOTSRCCOPY);
+    dc.TransparentBlt(rect.left, rect.top, w, h, &inverted.GetDC(), 0, 0, w, h, BLACK);
+}
+
+void AFXAPI DrawMenuText(CDC& dc, const RECT& rect, const CString& text, UINT format, DRAWTEXTPARAMS& params,
+                         COLORREF color)
+{
+    CRect rc(rect);
+    COLORREF oldColor = dc.SetTextColor(color);
+    int oldMode = dc.SetBkMode(TRANSPARENT);
+    dc.DrawTextEx(text, &rc, format, &params);
+    dc.SetBkMode(oldMode);
+    dc.SetTextColor(oldColor);
+}
