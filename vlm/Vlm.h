@@ -38,6 +38,12 @@
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
 
+// Tab controls
+#include "controls/headers/AbstractTabPainter.h"
+#include "controls/headers/AbstractTabCtrl.h"
+#include "controls/headers/VellumTabPainter.h"
+#include "controls/headers/VellumTabCtrl.h"
+
 // Popup menus
 #include "menus/AbstractMenuPainter.h"
 #include "menus/AbstractMenu.h"
