@@ -37,6 +37,10 @@
 #include "frames/VellumDialogPainter2.h"
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
+#include "frames/AbstractPropertySheet.h"
+#include "frames/AbstractPropertyPage.h"
+#include "frames/VellumPropertySheet.h"
+#include "frames/VellumPropertyPage.h"
 
 // Tab controls
 #include "controls/headers/AbstractTabPainter.h"

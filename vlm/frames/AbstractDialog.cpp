@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "core/DrawHelpers.h"
+#include "frames/CaptionFrame.h"
 
 namespace {
 
@@ -143,18 +144,7 @@ int AbstractDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (Default() == -1)
         return -1;
 
-    NONCLIENTMETRICSW ncm;
-    GetNonClientMetrics(ncm);
-    if (m_captionFont.GetSafeHandle() == NULL)
-        m_captionFont.CreateFontIndirect(&ncm.lfCaptionFont);
-
-    m_buttonWidth = ncm.iCaptionWidth;
-    m_buttonCount = (lpCreateStruct->style & WS_MINIMIZEBOX) ? 2 : 1;
-    if (lpCreateStruct->style & WS_MAXIMIZEBOX)
-        ++m_buttonCount;
-    if (lpCreateStruct->dwExStyle & WS_EX_CONTEXTHELP)
-        ++m_buttonCount;
-
+    InitCaptionMetrics(*lpCreateStruct, m_captionFont, false, m_buttonWidth, m_buttonCount);
     m_capPaint.Install(this, &AbstractDialog::PaintCallBack);
     return 0;
 }
@@ -173,25 +163,7 @@ BOOL AbstractDialog::OnInitDialog()
 
 void AbstractDialog::CenterWindowInMonitor()
 {
-    if (GetSafeHwnd() == NULL)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    int w = window.Width();
-    int h = window.Height();
-
-    HMONITOR hMonitor = ::MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST);
-    MONITORINFO info;
-    memset(&info, 0, sizeof(info));
-    info.cbSize = sizeof(info);
-    if (hMonitor == NULL || !::GetMonitorInfoW(hMonitor, &info))
-        return;
-    const RECT& work = info.rcWork;
-    int ww = work.right - work.left;
-    int wh = work.bottom - work.top;
-    int x = work.left + (ww - Smaller(w, ww)) / 2;
-    int y = work.top + (wh - Smaller(h, wh)) / 2;
-    MoveWindow(x, y, w, h, TRUE);
+    PlaceInWorkArea(*this, false);
 }
 
 LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -205,21 +177,7 @@ LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void AbstractDialog::getCaptionRect(RECT& rect)
 {
-    CRect window;
-    GetWindowRect(&window);
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    int fx, fy;
-    if (style & WS_THICKFRAME) {
-        fx = ::GetSystemMetrics(SM_CXFRAME);
-        fy = ::GetSystemMetrics(SM_CYFRAME);
-    } else {
-        fx = ::GetSystemMetrics(SM_CXDLGFRAME);
-        fy = ::GetSystemMetrics(SM_CYDLGFRAME);
-    }
-    rect.left = fx;
-    rect.right = window.Width() - fx;
-    rect.top = fy;
-    rect.bottom = fy + ::GetSystemMetrics(SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
+    GetCaptionBarRect(m_hWnd, rect);
     if (::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0) != 0) {
         int s = Smaller(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
         rect.left += s + 6;
@@ -240,36 +198,6 @@ void AbstractDialog::getIconRect(RECT& rect)
     rect.right = s + 4;
     rect.bottom = caption.top + d + s - 1;
 }
-
-namespace {
-
-// The caption-button cells of a window of the given style.
-struct ButtonCells {
-    CRect close, maxHelp, minimize;
-    bool hasClose, hasMaxHelp, hasMin;
-
-    ButtonCells(const RECT& caption, DWORD style, DWORD exStyle)
-    {
-        int a = ::GetSystemMetrics(SM_CXSIZE);
-        int b = ::GetSystemMetrics(SM_CYSIZE);
-        int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
-        CRect cell(caption.right - a, t + 2, caption.right, t + b - 2);
-        hasClose = (style & WS_SYSMENU) != 0;
-        close = cell;
-        hasMaxHelp = (style & WS_MAXIMIZEBOX) != 0 || (exStyle & WS_EX_CONTEXTHELP) != 0;
-        if (hasMaxHelp) {
-            cell.OffsetRect(-a, 0);
-            maxHelp = cell;
-        }
-        hasMin = (style & WS_MINIMIZEBOX) != 0;
-        if (hasMin) {
-            cell.OffsetRect(-(a - 2), 0);
-            minimize = cell;
-        }
-    }
-};
-
-}  // namespace
 
 void AbstractDialog::getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active)
 {
@@ -317,7 +245,7 @@ void AbstractDialog::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
     DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
     DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
-    ButtonCells cells(captionRect, style, exStyle);
+    CaptionButtonCells cells(captionRect, style, exStyle);
     if (cells.hasClose)
         drawCloseButton(dc, cells.close);
     if (cells.hasMaxHelp) {
@@ -425,13 +353,9 @@ UINT AbstractDialog::OnNcHitTest(CPoint point)
     DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     CRect caption;
     getCaptionRect(caption);
-    ButtonCells cells(caption, style, exStyle);
-    if (cells.hasClose && cells.close.PtInRect(pt))
-        return HTCLOSE;
-    if (cells.hasMaxHelp && cells.maxHelp.PtInRect(pt))
-        return (style & WS_MAXIMIZEBOX) ? HTMAXBUTTON : HTHELP;
-    if (cells.hasMin && cells.minimize.PtInRect(pt))
-        return HTMINBUTTON;
+    UINT button = HitTestCaptionCells(CaptionButtonCells(caption, style, exStyle), style, pt);
+    if (button != HTNOWHERE)
+        return button;
 
     UINT hit = (UINT)Default();
     if ((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && hit == HTMINBUTTON)

@@ -1,0 +1,54 @@
+#include "frames/AbstractPropertyPage.h"
+
+#include "core/DrawHelpers.h"
+
+namespace {
+
+// The page-structure size of the class library's first page layout.
+const DWORD PAGE_STRUCT_SIZE = 52;
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(AbstractPropertyPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(AbstractPropertyPage, CPropertyPage)
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+AbstractPropertyPage::AbstractPropertyPage(UINT nIDTemplate)
+    : CPropertyPage(nIDTemplate, 0, PAGE_STRUCT_SIZE), m_painter(NULL)
+{
+}
+
+AbstractPropertyPage::~AbstractPropertyPage()
+{
+}
+
+void AbstractPropertyPage::SetPainter(AbstractDialogPainter* painter)
+{
+    m_painter = painter;
+}
+
+void AbstractPropertyPage::DoDataExchange(CDataExchange*)
+{
+}
+
+BOOL AbstractPropertyPage::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void AbstractPropertyPage::OnPaint()
+{
+    CPaintDC dc(this);
+    if (m_painter == NULL)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    OffscreenBuffer buffer(dc, client.Width(), client.Height());
+    if (!buffer.IsReady())
+        return;
+    m_painter->DrawClient(buffer.GetDC(), client);
+    buffer.CopyTo(dc, 0, 0);
+}

@@ -1,0 +1,301 @@
+#include "frames/AbstractPropertySheet.h"
+
+#include <afxpriv.h>
+
+#include "core/DrawHelpers.h"
+#include "frames/CaptionFrame.h"
+
+namespace {
+
+// Repaints a visible top-level window of the thread being activated where
+// it overlaps the sheet (lParam: the sheet's window rectangle).
+BOOL CALLBACK redrawOverlappingRectProc(HWND hWnd, LPARAM lParam)
+{
+    const RECT* pSheet = reinterpret_cast<const RECT*>(lParam);
+    LONG style = ::GetWindowLongW(hWnd, GWL_STYLE);
+    if ((style & WS_CHILD) != 0 || (style & WS_VISIBLE) == 0)
+        return TRUE;
+    RECT windowRect, overlap;
+    ::GetWindowRect(hWnd, &windowRect);
+    if (::IntersectRect(&overlap, &windowRect, pSheet)) {
+        ::ScreenToClient(hWnd, reinterpret_cast<POINT*>(&overlap.left));
+        ::ScreenToClient(hWnd, reinterpret_cast<POINT*>(&overlap.right));
+        ::RedrawWindow(hWnd, &overlap, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(AbstractPropertySheet, CPropertySheet)
+
+BEGIN_MESSAGE_MAP(AbstractPropertySheet, CPropertySheet)
+    ON_WM_CREATE()
+    ON_WM_NCPAINT()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_NCACTIVATE()
+    ON_WM_NCHITTEST()
+    ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+AbstractPropertySheet::AbstractPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet(nIDCaption, pParentWnd, iSelectPage),
+      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL), m_activationRepaint(false)
+{
+}
+
+AbstractPropertySheet::AbstractPropertySheet(const wchar_t* pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage),
+      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL), m_activationRepaint(false)
+{
+}
+
+AbstractPropertySheet::~AbstractPropertySheet()
+{
+    // A sheet deleted with its window still open: destroy the window while
+    // this object's handlers can still release what they own. A derived
+    // class's painter is gone already: nothing is drawn any more.
+    m_painter = NULL;
+    if (m_hWnd != NULL && ::IsWindow(m_hWnd))
+        DestroyWindow();
+    releaseSubclassedWindows();
+    m_subclassedWindows.RemoveAll();
+    m_captionFont.DeleteObject();
+}
+
+void AbstractPropertySheet::SetPainter(AbstractDialogPainter* painter)
+{
+    m_painter = painter;
+}
+
+void AbstractPropertySheet::addSubclassedWindow(CWnd* pWnd)
+{
+    m_subclassedWindows.Add(pWnd);
+}
+
+void AbstractPropertySheet::PaintCallBack(void* pThis)
+{
+    if (pThis != NULL)
+        static_cast<AbstractPropertySheet*>(pThis)->OnNcPaint();
+}
+
+int AbstractPropertySheet::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (Default() == -1)
+        return -1;
+    InitCaptionMetrics(*lpCreateStruct, m_captionFont, true, m_buttonWidth, m_buttonCount);
+    m_capPaint.Install(this, &AbstractPropertySheet::PaintCallBack);
+    return 0;
+}
+
+BOOL AbstractPropertySheet::OnInitDialog()
+{
+    CPropertySheet::OnInitDialog();
+    ShowWindow(SW_SHOW);
+    PlaceInWorkArea(*this, true);
+    return TRUE;
+}
+
+LRESULT AbstractPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ACTIVATEAPP && !wParam && m_hWnd != NULL) {
+        RECT sheet;
+        GetWindowRect(&sheet);
+        ::EnumThreadWindows((DWORD)lParam, redrawOverlappingRectProc, (LPARAM)&sheet);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void AbstractPropertySheet::OnDestroy()
+{
+    CWnd::OnDestroy();
+    releaseSubclassedWindows();
+}
+
+void AbstractPropertySheet::releaseSubclassedWindows()
+{
+    for (INT_PTR i = 0; i < m_subclassedWindows.GetSize(); ++i) {
+        CWnd* pWnd = m_subclassedWindows[i];
+        if (pWnd == NULL)
+            continue;
+        if (pWnd->m_hWnd != NULL)
+            pWnd->UnsubclassWindow();
+        delete pWnd;
+    }
+    // The sheet may create its window again (DoModal once more).
+    m_subclassedWindows.RemoveAll();
+}
+
+// ---- caption geometry and buttons
+
+void AbstractPropertySheet::getCaptionRect(RECT& rect)
+{
+    // The title starts 3 pixels right of the frame: a sheet shows no icon.
+    GetCaptionBarRect(m_hWnd, rect);
+    rect.left += 3;
+}
+
+void AbstractPropertySheet::getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active)
+{
+    pressed = m_capPaint.GetDownType() == nHitCode;
+    hot = m_capPaint.GetMouseOverType() == nHitCode;
+    active = m_capPaint.IsActive();
+}
+
+void AbstractPropertySheet::drawCloseButton(CDC& dc, const RECT& rect)
+{
+    bool pressed, hot, active;
+    getSystemButtonState(HTCLOSE, pressed, hot, active);
+    m_painter->DrawCloseButton(dc, rect, pressed, hot, active);
+}
+
+void AbstractPropertySheet::drawHelpButton(CDC& dc, const RECT& rect)
+{
+    bool pressed, hot, active;
+    getSystemButtonState(HTHELP, pressed, hot, active);
+    m_painter->DrawHelpButton(dc, rect, pressed, hot, active);
+}
+
+void AbstractPropertySheet::drawMaxButton(CDC& dc, const RECT& rect)
+{
+    bool pressed, hot, active;
+    getSystemButtonState(HTMAXBUTTON, pressed, hot, active);
+    m_painter->DrawMaxButton(dc, rect, pressed, hot, active);
+}
+
+void AbstractPropertySheet::drawMinButton(CDC& dc, const RECT& rect)
+{
+    bool pressed, hot, active;
+    getSystemButtonState(HTMINBUTTON, pressed, hot, active);
+    m_painter->DrawMinButton(dc, rect, pressed, hot, active);
+}
+
+void AbstractPropertySheet::drawRestoreButton(CDC& dc, const RECT& rect)
+{
+    bool pressed, hot, active;
+    getSystemButtonState(HTMAXBUTTON, pressed, hot, active);
+    m_painter->DrawRestoreButton(dc, rect, pressed, hot, active);
+}
+
+void AbstractPropertySheet::drawSystemButtons(CDC& dc, const RECT& captionRect)
+{
+    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
+    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
+    CaptionButtonCells cells(captionRect, style, exStyle);
+    if (cells.hasClose)
+        drawCloseButton(dc, cells.close);
+    if (cells.hasMaxHelp) {
+        if ((style & WS_MAXIMIZEBOX) == 0)
+            drawHelpButton(dc, cells.maxHelp);
+        else if (IsZoomed())
+            drawRestoreButton(dc, cells.maxHelp);
+        else
+            drawMaxButton(dc, cells.maxHelp);
+    }
+    if (cells.hasMin)
+        drawMinButton(dc, cells.minimize);
+}
+
+// ---- painting
+
+void AbstractPropertySheet::OnNcPaint()
+{
+    if (GetSafeHwnd() == NULL || !::IsWindow(m_hWnd))
+        return;
+    if (m_activationRepaint && IsWindowVisible()) {
+        m_activationRepaint = false;
+        InvalidateRect(NULL, TRUE);
+    }
+    if (m_painter == NULL)
+        return;
+
+    CWindowDC dc(this);
+    CRect window;
+    GetWindowRect(&window);
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    client.OffsetRect(-window.left, -window.top);
+
+    OffscreenBuffer buffer(dc, window.Width(), window.Height());
+    if (!buffer.IsReady())
+        return;
+    CDC& mem = buffer.GetDC();
+    bool active = m_capPaint.IsActive();
+
+    CRect caption;
+    getCaptionRect(caption);
+    m_painter->DrawNonClient(mem, CRect(0, 0, window.Width(), window.Height()), active);
+    m_painter->DrawTitleBar(mem, caption, active);
+    drawSystemButtons(mem, caption);
+
+    CString title;
+    GetWindowText(title);
+    CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
+    {
+        FontScope font(mem, &m_captionFont);
+        m_painter->DrawTitleText(mem, titleRect, title, active);
+    }
+
+    dc.ExcludeClipRect(&client);
+    buffer.CopyTo(dc, 0, 0);
+}
+
+void AbstractPropertySheet::OnPaint()
+{
+    CPaintDC dc(this);
+    if (m_painter == NULL)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    OffscreenBuffer buffer(dc, client.Width(), client.Height());
+    if (!buffer.IsReady())
+        return;
+    m_painter->DrawClient(buffer.GetDC(), client);
+    buffer.CopyTo(dc, 0, 0);
+}
+
+BOOL AbstractPropertySheet::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+BOOL AbstractPropertySheet::OnNcActivate(BOOL)
+{
+    BOOL result = (BOOL)Default();
+    // Every change of activation repaints the whole sheet. The caption hook
+    // runs this processing with WS_VISIBLE removed and asks for the frame
+    // right after: the client is invalidated then, when the window shows
+    // again. A sheet the host has hidden stays hidden.
+    m_activationRepaint = true;
+    if (m_hWnd != NULL && ::IsWindow(m_hWnd) && IsWindowVisible())
+        OnNcPaint();
+    return result;
+}
+
+#if _MFC_VER >= 0x0800
+LRESULT AbstractPropertySheet::OnNcHitTest(CPoint point)
+#else
+UINT AbstractPropertySheet::OnNcHitTest(CPoint point)
+#endif
+{
+    CRect window;
+    GetWindowRect(&window);
+    CPoint pt(point.x - window.left, point.y - window.top);
+    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
+    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
+    CRect caption;
+    getCaptionRect(caption);
+    UINT button = HitTestCaptionCells(CaptionButtonCells(caption, style, exStyle), style, pt);
+    if (button != HTNOWHERE)
+        return button;
+    return (UINT)Default();
+}
+
+LRESULT AbstractPropertySheet::OnKickIdle(WPARAM, LPARAM)
+{
+    UpdateDialogControls(this, FALSE);
+    return 0;
+}

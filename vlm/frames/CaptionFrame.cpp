@@ -1,0 +1,110 @@
+#include "frames/CaptionFrame.h"
+
+#include <string.h>
+
+namespace {
+
+inline int Smaller(int a, int b) { return a < b ? a : b; }
+
+// NONCLIENTMETRICSW without iPaddedBorderWidth: the size every platform
+// version accepts.
+const UINT NONCLIENTMETRICS_SIZE = 500;
+
+}  // namespace
+
+CaptionButtonCells::CaptionButtonCells(const RECT& caption, DWORD style, DWORD exStyle)
+{
+    int a = ::GetSystemMetrics(SM_CXSIZE);
+    int b = ::GetSystemMetrics(SM_CYSIZE);
+    int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
+    CRect cell(caption.right - a, t + 2, caption.right, t + b - 2);
+    hasClose = (style & WS_SYSMENU) != 0;
+    close = cell;
+    hasMaxHelp = (style & WS_MAXIMIZEBOX) != 0 || (exStyle & WS_EX_CONTEXTHELP) != 0;
+    if (hasMaxHelp) {
+        cell.OffsetRect(-a, 0);
+        maxHelp = cell;
+    }
+    hasMin = (style & WS_MINIMIZEBOX) != 0;
+    if (hasMin) {
+        cell.OffsetRect(-(a - 2), 0);
+        minimize = cell;
+    }
+}
+
+void AFXAPI GetCaptionBarRect(HWND hWnd, RECT& rect)
+{
+    RECT window = { 0, 0, 0, 0 };
+    ::GetWindowRect(hWnd, &window);
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    int fx, fy;
+    if (style & WS_THICKFRAME) {
+        fx = ::GetSystemMetrics(SM_CXFRAME);
+        fy = ::GetSystemMetrics(SM_CYFRAME);
+    } else {
+        fx = ::GetSystemMetrics(SM_CXDLGFRAME);
+        fy = ::GetSystemMetrics(SM_CYDLGFRAME);
+    }
+    rect.left = fx;
+    rect.right = (window.right - window.left) - fx;
+    rect.top = fy;
+    rect.bottom = fy + ::GetSystemMetrics(SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
+}
+
+UINT AFXAPI HitTestCaptionCells(const CaptionButtonCells& cells, DWORD style, CPoint point)
+{
+    if (cells.hasClose && cells.close.PtInRect(point))
+        return HTCLOSE;
+    if (cells.hasMaxHelp && cells.maxHelp.PtInRect(point))
+        return (style & WS_MAXIMIZEBOX) ? HTMAXBUTTON : HTHELP;
+    if (cells.hasMin && cells.minimize.PtInRect(point))
+        return HTMINBUTTON;
+    return HTNOWHERE;
+}
+
+void AFXAPI InitCaptionMetrics(const CREATESTRUCT& cs, CFont& captionFont, bool replace, int& buttonWidth,
+                               int& buttonCount)
+{
+    NONCLIENTMETRICSW ncm;
+    memset(&ncm, 0, sizeof(ncm));
+    ncm.cbSize = NONCLIENTMETRICS_SIZE;
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, NONCLIENTMETRICS_SIZE, &ncm, 0);
+    if (replace)
+        captionFont.DeleteObject();
+    if (captionFont.GetSafeHandle() == NULL)
+        captionFont.CreateFontIndirect(&ncm.lfCaptionFont);
+
+    buttonWidth = ncm.iCaptionWidth;
+    buttonCount = (cs.style & WS_MINIMIZEBOX) ? 2 : 1;
+    if (cs.style & WS_MAXIMIZEBOX)
+        ++buttonCount;
+    if (cs.dwExStyle & WS_EX_CONTEXTHELP)
+        ++buttonCount;
+}
+
+void AFXAPI PlaceInWorkArea(CWnd& wnd, bool clampSize)
+{
+    if (wnd.GetSafeHwnd() == NULL)
+        return;
+    CRect window;
+    wnd.GetWindowRect(&window);
+    int w = window.Width();
+    int h = window.Height();
+
+    HMONITOR hMonitor = ::MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST);
+    MONITORINFO info;
+    memset(&info, 0, sizeof(info));
+    info.cbSize = sizeof(info);
+    if (hMonitor == NULL || !::GetMonitorInfoW(hMonitor, &info))
+        return;
+    const RECT& work = info.rcWork;
+    int ww = work.right - work.left;
+    int wh = work.bottom - work.top;
+    if (clampSize) {
+        w = Smaller(w, ww);
+        h = Smaller(h, wh);
+    }
+    int x = work.left + (ww - Smaller(w, ww)) / 2;
+    int y = work.top + (wh - Smaller(h, wh)) / 2;
+    wnd.MoveWindow(x, y, w, h, TRUE);
+}
