@@ -113,7 +113,16 @@ void AbstractMenu::changeToOwnerDraw(AbstractMenu* pMenu)
             UINT flags = MF_BYPOSITION | MF_OWNERDRAW;
             if (isSeparator(*pData))
                 flags |= MF_DISABLED;
-            ::ModifyMenuW(hMenu, (UINT)p, flags, id == 0xFFFFFFFF ? 0 : id, (LPCWSTR)pData);
+            // An item that opens a submenu keeps its submenu. Its identifier
+            // becomes the submenu's handle, as the platform gives popup items:
+            // WM_MEASUREITEM names the item only by identifier, and the class
+            // library finds the menu object of a popup item by that handle.
+            UINT newId = id;
+            if (id == 0xFFFFFFFF) {
+                HMENU hOpens = ::GetSubMenu(hMenu, p);
+                newId = hOpens != NULL ? (UINT)(UINT_PTR)hOpens : 0;
+            }
+            ::ModifyMenuW(hMenu, (UINT)p, flags, newId, (LPCWSTR)pData);
             if (!isSeparator(*pData) && (pData->m_state & MF_GRAYED) != 0)
                 ::EnableMenuItem(hMenu, (UINT)p, MF_BYPOSITION | MF_DISABLED | MF_GRAYED);
         }

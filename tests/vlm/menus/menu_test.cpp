@@ -181,7 +181,8 @@ bool HasGlyph(const Image& img, int x, int y, const Image& glyph, COLORREF c)
 }  // namespace
 
 // The tree after Vellum(): every item owner-drawn with its data, separators
-// disabled, submenu items with the identifier 0 and their submenu kept, one
+// disabled, submenu items keep their submenu and take its handle as their
+// identifier, one
 // object per submenu, item data owned by the root only.
 TEST(PopupMenuConversion, WholeTreeOwnerDrawn)
 {
@@ -198,7 +199,8 @@ TEST(PopupMenuConversion, WholeTreeOwnerDrawn)
 
     struct Case { int pos; UINT id; bool disabled; } cases[] = {
         { 0, ID_NORMAL, false }, { 1, ID_CHECKED, false }, { 2, ID_RADIO, false }, { 3, ID_GREYED, true },
-        { 4, ID_GREYED_CHECKED, true }, { 5, 0, true }, { 6, 0, false },
+        { 4, ID_GREYED_CHECKED, true }, { 5, 0, true },
+        { 6, (UINT)(UINT_PTR)::GetSubMenu(menu.m_hMenu, 6), false },
     };
     for (const Case& c : cases) {
         MENUITEMINFOW info = ItemInfo(menu.m_hMenu, c.pos);
@@ -347,6 +349,43 @@ TEST(PopupMenuLook, ItemLooksOnAnOpenMenu)
     EXPECT_EQ(HIGHLIGHT, subShot.picture.At(subShot.items[0].right - 2, subShot.items[0].top + 1));
     EXPECT_EQ(WHITE, subShot.picture.At(subShot.items[1].right - 2, subShot.items[1].top + 1));
     EXPECT_GT(subShot.picture.Count(subShot.items[1], BLACK), 10);
+}
+
+// Items are measured through the menu objects for real: an item that opens
+// a submenu, in a menu without separators too.
+TEST(PopupMenuLook, SubmenuItemMeasuredForReal)
+{
+    ControlHost host;
+    ProbeMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_NORMAL, L"Normal");
+    CMenu sub;
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, ID_SUB_ONE, L"Sub one");
+    menu.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), L"More");
+    menu.Vellum();
+    HMENU hSub = ::GetSubMenu(menu.m_hMenu, 1);
+
+    OpenMenu shot, subShot;
+    std::vector<std::function<void()> > steps;
+    steps.push_back([]() { Key(VK_DOWN); });
+    steps.push_back([]() { Key(VK_DOWN); });
+    steps.push_back([]() { Key(VK_RIGHT); });
+    steps.push_back([&]() {
+        std::vector<HWND> popups = PopupWindows();
+        if (popups.size() >= 2) {
+            shot = Capture(popups[0], menu.m_hMenu);
+            subShot = Capture(popups[1], hSub);
+        }
+    });
+    RunMenu(host, menu, steps);
+    int cy = ::GetSystemMetrics(SM_CYMENU);
+    ASSERT_EQ(2u, shot.items.size());
+    EXPECT_EQ(cy, shot.items[0].Height());
+    EXPECT_EQ(cy, shot.items[1].Height());
+    ASSERT_EQ(1u, subShot.items.size());
+    EXPECT_EQ(cy, subShot.items[0].Height());
+    EXPECT_EQ(HIGHLIGHT, shot.picture.At(shot.items[1].right - 2, shot.items[1].top + 1));
 }
 
 // Check and grey states are those of the conversion: changing them later
