@@ -1,6 +1,6 @@
 #include "frames/AbstractPropertyPage.h"
 
-#include "core/DrawHelpers.h"
+#include "core/PaintCycle.h"
 
 namespace {
 
@@ -41,14 +41,11 @@ BOOL AbstractPropertyPage::OnEraseBkgnd(CDC*)
 
 void AbstractPropertyPage::OnPaint()
 {
-    CPaintDC dc(this);
-    if (m_painter == NULL)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady())
-        return;
-    m_painter->DrawClient(buffer.GetDC(), client);
-    buffer.CopyTo(dc, 0, 0);
+    MemberPaint<AbstractPropertyPage> target(*this, &AbstractPropertyPage::drawClient);
+    PaintBuffered(*this, m_painter != NULL ? &target : NULL);
+}
+
+void AbstractPropertyPage::drawClient(CDC& dc, const CRect& client)
+{
+    m_painter->DrawClient(dc, client);
 }

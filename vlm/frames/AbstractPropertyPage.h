@@ -27,4 +27,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     AbstractDialogPainter* m_painter;
+
+private:
+    void drawClient(CDC& dc, const CRect& client);
 };

@@ -3,6 +3,7 @@
 #include <afxpriv.h>
 
 #include "core/DrawHelpers.h"
+#include "core/PaintCycle.h"
 #include "frames/CaptionFrame.h"
 
 namespace {
@@ -218,43 +219,36 @@ void AbstractPropertySheet::OnNcPaint()
     GetClientRect(&client);
     ClientToScreen(&client);
     client.OffsetRect(-window.left, -window.top);
+    dc.ExcludeClipRect(&client);
+    MemberPaint<AbstractPropertySheet> target(*this, &AbstractPropertySheet::drawNonClient);
+    DrawBuffered(dc, CRect(0, 0, window.Width(), window.Height()), &target);
+}
 
-    OffscreenBuffer buffer(dc, window.Width(), window.Height());
-    if (!buffer.IsReady())
-        return;
-    CDC& mem = buffer.GetDC();
+void AbstractPropertySheet::drawNonClient(CDC& dc, const CRect& bounds)
+{
     bool active = m_capPaint.IsActive();
-
     CRect caption;
     getCaptionRect(caption);
-    m_painter->DrawNonClient(mem, CRect(0, 0, window.Width(), window.Height()), active);
-    m_painter->DrawTitleBar(mem, caption, active);
-    drawSystemButtons(mem, caption);
+    m_painter->DrawNonClient(dc, bounds, active);
+    m_painter->DrawTitleBar(dc, caption, active);
+    drawSystemButtons(dc, caption);
 
     CString title;
     GetWindowText(title);
     CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
-    {
-        FontScope font(mem, &m_captionFont);
-        m_painter->DrawTitleText(mem, titleRect, title, active);
-    }
-
-    dc.ExcludeClipRect(&client);
-    buffer.CopyTo(dc, 0, 0);
+    FontScope font(dc, &m_captionFont);
+    m_painter->DrawTitleText(dc, titleRect, title, active);
 }
 
 void AbstractPropertySheet::OnPaint()
 {
-    CPaintDC dc(this);
-    if (m_painter == NULL)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady())
-        return;
-    m_painter->DrawClient(buffer.GetDC(), client);
-    buffer.CopyTo(dc, 0, 0);
+    MemberPaint<AbstractPropertySheet> target(*this, &AbstractPropertySheet::drawClient);
+    PaintBuffered(*this, m_painter != NULL ? &target : NULL);
+}
+
+void AbstractPropertySheet::drawClient(CDC& dc, const CRect& client)
+{
+    m_painter->DrawClient(dc, client);
 }
 
 BOOL AbstractPropertySheet::OnEraseBkgnd(CDC*)

@@ -68,6 +68,9 @@ private:
     void drawMinButton(CDC& dc, const RECT& rect);
     void drawHelpButton(CDC& dc, const RECT& rect);
     void getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active);
+    // The pictures of the frame (window rectangle at (0, 0)) and the client.
+    void drawNonClient(CDC& dc, const CRect& bounds);
+    void drawClient(CDC& dc, const CRect& client);
     // Unsubclasses and deletes the owned window objects.
     void releaseSubclassedWindows();
 

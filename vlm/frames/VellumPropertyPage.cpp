@@ -1,11 +1,6 @@
 #include "frames/VellumPropertyPage.h"
 
-namespace {
-
-const COLORREF FACE = RGB(215, 221, 224);
-const COLORREF TEXT = RGB(0, 0, 0);
-
-}  // namespace
+#include "core/SkinPalette.h"
 
 IMPLEMENT_DYNAMIC(VellumPropertyPage, AbstractPropertyPage)
 
@@ -19,7 +14,7 @@ VellumPropertyPage::VellumPropertyPage(UINT nIDTemplate)
     : AbstractPropertyPage(nIDTemplate)
 {
     SetPainter(&m_dialogPainter);
-    m_staticBrush.CreateSolidBrush(FACE);
+    m_staticBrush.CreateSolidBrush(SkinPalette::FACE);
 }
 
 VellumPropertyPage::~VellumPropertyPage()
@@ -30,8 +25,8 @@ VellumPropertyPage::~VellumPropertyPage()
 HBRUSH VellumPropertyPage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (nCtlColor == CTLCOLOR_STATIC && pDC != NULL) {
-        pDC->SetBkColor(FACE);
-        pDC->SetTextColor(TEXT);
+        pDC->SetBkColor(SkinPalette::FACE);
+        pDC->SetTextColor(SkinPalette::TEXT);
         return (HBRUSH)m_staticBrush.GetSafeHandle();
     }
     return CPropertyPage::OnCtlColor(pDC, pWnd, nCtlColor);

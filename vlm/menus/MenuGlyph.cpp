@@ -1,11 +1,12 @@
 #include "menus/MenuGlyph.h"
 
 #include "core/DrawHelpers.h"
+#include "core/SkinPalette.h"
 
 void AFXAPI DrawMenuGlyph(CDC& dc, const RECT& rect, UINT glyph, bool white)
 {
-    const COLORREF WHITE = RGB(255, 255, 255);
-    const COLORREF BLACK = RGB(0, 0, 0);
+    using SkinPalette::WHITE;
+    using SkinPalette::BLACK;
     int w = rect.right - rect.left;
     int h = rect.bottom - rect.top;
     if (w <= 0 || h <= 0)

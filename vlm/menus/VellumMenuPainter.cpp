@@ -1,13 +1,11 @@
 #include "menus/VellumMenuPainter.h"
 
-namespace {
+#include "core/SkinPalette.h"
 
-const COLORREF HIGHLIGHT = RGB(60, 78, 98);
-const COLORREF WHITE = RGB(255, 255, 255);
-const COLORREF BLACK = RGB(0, 0, 0);
-const COLORREF DISABLED_TEXT = RGB(172, 177, 179);
-
-}  // namespace
+using SkinPalette::HIGHLIGHT;
+using SkinPalette::WHITE;
+using SkinPalette::BLACK;
+using SkinPalette::DISABLED_TEXT;
 
 void VellumMenuPainter::DrawItemBackGround(CDC& dc, const RECT& rect, bool selected)
 {

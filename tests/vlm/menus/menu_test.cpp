@@ -248,8 +248,9 @@ TEST(PopupMenuConversion, ItemSizes)
         dc.DrawTextEx(text, &rc, DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER, &params);
         EXPECT_EQ((UINT)c.height, mis.itemHeight) << c.text;
         EXPECT_EQ((UINT)(rc.Width() + check), mis.itemWidth) << c.text;
-        if (*c.text)
+        if (*c.text) {
             EXPECT_GT(mis.itemWidth, (UINT)check) << c.text;
+        }
     }
     dc.SelectObject(pOld);
 }
@@ -313,8 +314,9 @@ TEST(PopupMenuLook, ItemLooksOnAnOpenMenu)
         EXPECT_GT(shot.picture.Count(textArea, c.text), 10) << c.pos;
         for (int sys : { COLOR_HIGHLIGHT, COLOR_MENU, COLOR_WINDOW }) {
             COLORREF platform = ::GetSysColor(sys);
-            if (platform != c.text && platform != face)
+            if (platform != c.text && platform != face) {
                 EXPECT_EQ(0, shot.picture.Count(textArea, platform)) << c.pos << " colour " << sys;
+            }
         }
         CRect textBox = shot.picture.BoundsOf(c.text, textArea);
         EXPECT_GE(textBox.left, item.left + 2 * check - 7 + 2) << c.pos;

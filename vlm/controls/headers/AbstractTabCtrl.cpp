@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include "core/DrawHelpers.h"
+#include "core/HiddenDefault.h"
+#include "core/PaintCycle.h"
 
 IMPLEMENT_DYNAMIC(AbstractTabCtrl, CTabCtrl)
 
@@ -11,6 +13,7 @@ BEGIN_MESSAGE_MAP(AbstractTabCtrl, CTabCtrl)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractTabCtrl::AbstractTabCtrl()
@@ -30,7 +33,8 @@ void AbstractTabCtrl::SetPainter(AbstractTabPainter* painter)
 void AbstractTabCtrl::PreSubclassWindow()
 {
     CTabCtrl::PreSubclassWindow();
-    ModifyStyle(0, TCS_OWNERDRAWFIXED, 0);
+    // The platform's scroll arrows are a child window: the paint keeps off it.
+    ModifyStyle(0, TCS_OWNERDRAWFIXED | WS_CLIPCHILDREN, 0);
 }
 
 void AbstractTabCtrl::getFocusRect(const RECT& itemRect, RECT& focusRect)
@@ -107,25 +111,15 @@ void AbstractTabCtrl::drawAll(CDC& dc, const CRect& client)
 
 void AbstractTabCtrl::OnPaint()
 {
-    CPaintDC dc(this);
-    if (m_painter == NULL)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady())
-        return;
-    drawAll(buffer.GetDC(), client);
-    // The platform's scroll arrows are a child window: leave them alone.
-    for (CWnd* pChild = GetWindow(GW_CHILD); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-        if (!pChild->IsWindowVisible())
-            continue;
-        CRect child;
-        pChild->GetWindowRect(&child);
-        ScreenToClient(&child);
-        dc.ExcludeClipRect(&child);
-    }
-    buffer.CopyTo(dc, 0, 0);
+    MemberPaint<AbstractTabCtrl> target(*this, &AbstractTabCtrl::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &target : NULL);
+}
+
+LRESULT AbstractTabCtrl::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractTabCtrl> target(*this, &AbstractTabCtrl::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &target : NULL);
+    return 0;
 }
 
 BOOL AbstractTabCtrl::OnEraseBkgnd(CDC*)
@@ -142,12 +136,7 @@ void AbstractTabCtrl::clearHot()
 
 void AbstractTabCtrl::OnMouseMove(UINT, CPoint point)
 {
-    TRACKMOUSEEVENT tme;
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE;
-    tme.hwndTrack = m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    _TrackMouseEvent(&tme);
+    m_tracker.Start(*this);
 
     TCHITTESTINFO hit;
     hit.pt = point;
@@ -165,6 +154,7 @@ void AbstractTabCtrl::OnMouseMove(UINT, CPoint point)
 
 LRESULT AbstractTabCtrl::OnMouseLeave(WPARAM, LPARAM)
 {
+    m_tracker.Left();
     clearHot();
     Default();
     return 0;

@@ -10,6 +10,7 @@
 #include <afxcmn.h>
 
 #include "controls/headers/AbstractTabPainter.h"
+#include "core/HoverTracker.h"
 
 class AFX_EXT_CLASS AbstractTabCtrl : public CTabCtrl
 {
@@ -27,6 +28,7 @@ public:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
 protected:
     // The rectangle of the focus mark: the item rectangle inset by 1.
@@ -37,6 +39,7 @@ protected:
 
     AbstractTabPainter* m_painter;
     int m_hotIndex;     // the tab this control highlighted as hot, or -1
+    HoverTracker m_tracker;
 
 private:
     CString getItemText(int nItem);

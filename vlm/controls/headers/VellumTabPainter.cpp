@@ -2,13 +2,11 @@
 
 #include "core/BitmapDrawer.h"
 #include "core/DrawHelpers.h"
+#include "core/SkinPalette.h"
 #include "core/SkinBitmaps.h"
+#include "controls/headers/TabLook.h"
 
 namespace {
-
-const COLORREF STRIP = RGB(215, 221, 224);
-const COLORREF TEXT = RGB(0, 0, 0);
-const COLORREF DISABLED_TEXT = RGB(172, 177, 179);
 
 // Pieces in Draw9 order: top-left, top, top-right, left, centre, right,
 // bottom-left, bottom, bottom-right.
@@ -17,21 +15,24 @@ struct TabPieces {
 };
 
 // An unselected tab has no bottom edge: its bottom row repeats the middle row.
-const TabPieces TAB_NORMAL = { { 13497, 13496, 13498, 13494, 13493, 13495, 13494, 13493, 13495 } };
-const TabPieces TAB_HOT = { { 13503, 13502, 13504, 13500, 13499, 13501, 13500, 13499, 13501 } };
-const TabPieces TAB_DISABLED = { { 13509, 13508, 13510, 13506, 13505, 13507, 13506, 13505, 13507 } };
+// In the order of TabLook: normal, hot, disabled.
+const TabPieces TAB_LOOKS[3] = {
+    { { 13497, 13496, 13498, 13494, 13493, 13495, 13494, 13493, 13495 } },
+    { { 13503, 13502, 13504, 13500, 13499, 13501, 13500, 13499, 13501 } },
+    { { 13509, 13508, 13510, 13506, 13505, 13507, 13506, 13505, 13507 } },
+};
 
-const TabPieces SELECTED_NORMAL = { { 13515, 13514, 13516, 13512, 13511, 13513, 13531, 13530, 13529 } };
-const TabPieces SELECTED_HOT = { { 13521, 13520, 13522, 13518, 13517, 13519, 13534, 13533, 13532 } };
-const TabPieces SELECTED_DISABLED = { { 13527, 13526, 13528, 13524, 13523, 13525, 13536, 13535, 13537 } };
+// The selected tab's own bottom pieces open the page frame beneath it.
+const TabPieces SELECTED_LOOKS[3] = {
+    { { 13515, 13514, 13516, 13512, 13511, 13513, 13531, 13530, 13529 } },
+    { { 13521, 13520, 13522, 13518, 13517, 13519, 13534, 13533, 13532 } },
+    { { 13527, 13526, 13528, 13524, 13523, 13525, 13536, 13535, 13537 } },
+};
 
-// Disabled first, then highlighted, then normal.
-const TabPieces& lookOf(const TabPieces& normal, const TabPieces& hot, const TabPieces& disabled,
-                        bool highlighted, bool isDisabled)
+// The pieces of a look: normal, hot, disabled.
+const TabPieces& piecesOf(const TabPieces (&looks)[3], bool highlighted, bool disabled)
 {
-    if (isDisabled)
-        return disabled;
-    return highlighted ? hot : normal;
+    return looks[TabLookOf(TabLookFlags(highlighted, disabled))];
 }
 
 void drawPieces(CDC& dc, const RECT& rect, const TabPieces& pieces)
@@ -64,7 +65,7 @@ VellumTabPainter::~VellumTabPainter()
 
 void VellumTabPainter::DrawTabBackGround(CDC& dc, const RECT& rect)
 {
-    dc.FillSolidRect(&rect, STRIP);
+    dc.FillSolidRect(&rect, SkinPalette::FACE);
 }
 
 void VellumTabPainter::DrawBackGround(CDC& dc, const RECT& rect, bool disabled)
@@ -74,7 +75,7 @@ void VellumTabPainter::DrawBackGround(CDC& dc, const RECT& rect, bool disabled)
 
 void VellumTabPainter::drawText(CDC& dc, const RECT& rect, const CString& text, bool disabled)
 {
-    DrawTextRestoring(dc, rect, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, disabled ? DISABLED_TEXT : TEXT,
+    DrawTextRestoring(dc, rect, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, disabled ? SkinPalette::DISABLED_TEXT : SkinPalette::TEXT,
                       CLR_NONE);
 }
 
@@ -82,7 +83,7 @@ void VellumTabPainter::DrawItem(CDC& dc, const RECT& rect, const CString& text, 
 {
     CRect grid(rect);
     grid.left -= 1;
-    drawPieces(dc, grid, lookOf(TAB_NORMAL, TAB_HOT, TAB_DISABLED, highlighted, disabled));
+    drawPieces(dc, grid, piecesOf(TAB_LOOKS, highlighted, disabled));
     CRect textRect(rect);
     textRect.OffsetRect(0, 1);
     drawText(dc, textRect, text, disabled);
@@ -94,7 +95,7 @@ void VellumTabPainter::DrawSelectItem(CDC& dc, const RECT& rect, const CString& 
     CRect grid(rect);
     grid.InflateRect(1, 1);
     grid.bottom += 1;
-    drawPieces(dc, grid, lookOf(SELECTED_NORMAL, SELECTED_HOT, SELECTED_DISABLED, highlighted, disabled));
+    drawPieces(dc, grid, piecesOf(SELECTED_LOOKS, highlighted, disabled));
     drawText(dc, grid, text, disabled);
 }
 

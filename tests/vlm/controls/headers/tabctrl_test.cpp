@@ -198,8 +198,9 @@ TEST(TabCtrl, LooksOnRealPixels)
         EXPECT_EQ(c.pageOuter, img.At(0, y + 10)) << c.name;
         EXPECT_EQ(c.pageOuter, img.At(client.right - 1, y + 10)) << c.name;
         EXPECT_EQ(c.pageOuter, img.At(client.right - 10, client.bottom - 1)) << c.name;
-        if (!c.disabled)
+        if (!c.disabled) {
             EXPECT_EQ(c.pageInner, img.At(1, y + 10)) << c.name;
+        }
         EXPECT_EQ(FACE, img.At(client.right / 2, client.bottom - 10)) << c.name;
         EXPECT_EQ(c.pageOuter, img.At(client.right - 10, y)) << c.name;
 
