@@ -24,6 +24,22 @@ GallerySection* GallerySection::First()
     return s_firstSection;
 }
 
+static GallerySnapshot* s_firstSnapshot = NULL;
+
+GallerySnapshot::GallerySnapshot(const wchar_t* suffix_, GallerySnapshotFn save_)
+    : suffix(suffix_), save(save_), next(NULL)
+{
+    GallerySnapshot** link = &s_firstSnapshot;
+    while (*link)
+        link = &(*link)->next;
+    *link = this;
+}
+
+GallerySnapshot* GallerySnapshot::First()
+{
+    return s_firstSnapshot;
+}
+
 // ---- message pumping
 
 static void PumpFor(DWORD milliseconds)
@@ -295,6 +311,14 @@ BOOL CGalleryApp::InitInstance()
                 rc = 1;
             if (!dlg.SaveInactiveAndMenuSnapshot(inactiveSnapshot))
                 rc = 1;
+            CString stem = snapshot;
+            if (stem.GetLength() > 4 && stem.Right(4).CompareNoCase(L".png") == 0)
+                stem = stem.Left(stem.GetLength() - 4);
+            for (GallerySnapshot* s = GallerySnapshot::First(); s; s = s->next) {
+                dlg.ActivateForSnapshot();
+                if (!s->save(&dlg, stem + L"-" + s->suffix + L".png"))
+                    rc = 1;
+            }
             dlg.DestroyWindow();
         } else {
             rc = 1;

@@ -24,3 +24,21 @@ struct GallerySection {
 
     static GallerySection* First();  // in ascending order
 };
+
+// A picture of its own beside the gallery's screenshot (windows that are not
+// controls of the dialog: open menus, property sheets). Registered like a
+// section; in snapshot mode the gallery calls save with the gallery dialog
+// and the path NAME-suffix.png next to its own screenshot NAME.png:
+//
+//     static GallerySnapshot s_sheet(L"sheet", &SaveSheetSnapshot);
+typedef bool (*GallerySnapshotFn)(CWnd* pGallery, const CString& path);
+
+struct GallerySnapshot {
+    GallerySnapshot(const wchar_t* suffix, GallerySnapshotFn save);
+
+    const wchar_t* suffix;
+    GallerySnapshotFn save;
+    GallerySnapshot* next;
+
+    static GallerySnapshot* First();  // in registration order
+};

@@ -22,6 +22,9 @@ fi
 wine "$build/bin/gallery.exe" "$@"
 echo "-- gallery screenshot: $build/gallery.png"
 echo "-- gallery screenshot (inactive frame, open menu): $build/gallery-inactive.png"
+for extra in "$build"/gallery-*.png; do
+    case "$extra" in *-inactive.png) ;; *) [ -e "$extra" ] && echo "-- gallery picture: $extra" ;; esac
+done
 if [ -n "$msgbox" ]; then
     # The message box once more in Japanese: Wine takes the language of the
     # resources from LC_ALL of a fresh server.
