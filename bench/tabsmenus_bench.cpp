@@ -116,6 +116,30 @@ bool TimeOpenMenu(CWnd& owner, CMenu& menu, int repeats, Result& result)
     return run.done;
 }
 
+// One item as the platform asks for it: WM_MEASUREITEM's answer, then
+// WM_DRAWITEM (highlighted) into a DC.
+void MeasureAndDraw(AbstractMenu& menu, ULONG_PTR data, CDC& dc, bool measure, bool draw)
+{
+    MEASUREITEMSTRUCT mis = {};
+    mis.CtlType = ODT_MENU;
+    mis.itemID = 102;
+    mis.itemData = data;
+    mis.itemHeight = 19;
+    if (measure)
+        menu.MeasureItem(&mis);
+    if (!draw)
+        return;
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_MENU;
+    dis.itemID = 102;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = ODS_SELECTED;
+    dis.hDC = dc.m_hDC;
+    dis.rcItem = CRect(0, 0, 200, (int)mis.itemHeight);
+    dis.itemData = data;
+    menu.DrawItem(&dis);
+}
+
 class Host : public CWnd
 {
 public:
@@ -159,8 +183,7 @@ int main(int argc, char** argv)
     Result platformTabsResult = Time([&]() { Repaint(platformTabs); }, repeats);
     Row("tab control 300x150 paint", skinnedTabs, &platformTabsResult);
 
-    // One item measured and drawn by the skinned menu, as the platform asks
-    // for it: WM_MEASUREITEM's answer, then WM_DRAWITEM into the menu's DC.
+    // One checked item measured and drawn by the skinned menu.
     VellumMenu skinned;
     BuildMenu(skinned);
     skinned.Vellum();
@@ -174,40 +197,10 @@ int main(int argc, char** argv)
     info.cbSize = sizeof(info);
     info.fMask = MIIM_DATA;
     ::GetMenuItemInfoW(skinned.m_hMenu, 1, TRUE, &info);
-    Result item = Time([&]() {
-        MEASUREITEMSTRUCT mis = {};
-        mis.CtlType = ODT_MENU;
-        mis.itemID = 102;
-        mis.itemData = info.dwItemData;
-        skinned.MeasureItem(&mis);
-        DRAWITEMSTRUCT dis = {};
-        dis.CtlType = ODT_MENU;
-        dis.itemID = 102;
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = ODS_SELECTED;
-        dis.hDC = mem.m_hDC;
-        dis.rcItem = CRect(0, 0, 200, (int)mis.itemHeight);
-        dis.itemData = info.dwItemData;
-        skinned.DrawItem(&dis);
-    }, repeats * 5);
-    Result measureOnly = Time([&]() {
-        MEASUREITEMSTRUCT mis = {};
-        mis.CtlType = ODT_MENU;
-        mis.itemID = 102;
-        mis.itemData = info.dwItemData;
-        skinned.MeasureItem(&mis);
-    }, repeats * 5);
-    Result drawOnly = Time([&]() {
-        DRAWITEMSTRUCT dis = {};
-        dis.CtlType = ODT_MENU;
-        dis.itemID = 102;
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = ODS_SELECTED;
-        dis.hDC = mem.m_hDC;
-        dis.rcItem = CRect(0, 0, 200, 19);
-        dis.itemData = info.dwItemData;
-        skinned.DrawItem(&dis);
-    }, repeats * 5);
+    ULONG_PTR data = info.dwItemData;
+    Result item = Time([&]() { MeasureAndDraw(skinned, data, mem, true, true); }, repeats * 5);
+    Result measureOnly = Time([&]() { MeasureAndDraw(skinned, data, mem, true, false); }, repeats * 5);
+    Result drawOnly = Time([&]() { MeasureAndDraw(skinned, data, mem, false, true); }, repeats * 5);
     mem.SelectObject(pOld);
 
     // The same menu open on the screen, repainted whole: the skinned items

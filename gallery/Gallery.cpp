@@ -42,7 +42,7 @@ GallerySnapshot* GallerySnapshot::First()
 
 // ---- message pumping
 
-static void PumpFor(DWORD milliseconds)
+void PumpFor(DWORD milliseconds)
 {
     DWORD start = ::GetTickCount();
     while (::GetTickCount() - start < milliseconds) {

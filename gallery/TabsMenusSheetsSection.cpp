@@ -21,19 +21,6 @@ GallerySection s_tabs(L"Tabs", 60, CSize(560, 120), &GalleryAddTabs);
 GallerySnapshot s_menu(L"menu", &SaveMenuSnapshot);
 GallerySnapshot s_sheet(L"sheet", &SaveSheetSnapshot);
 
-void Pump(DWORD milliseconds)
-{
-    DWORD start = ::GetTickCount();
-    while (::GetTickCount() - start < milliseconds) {
-        ::MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
-        MSG msg;
-        while (::PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-    }
-}
-
 // ---- tab controls
 
 // A tab control whose hot tab and focus mark are pinned for a still picture.
@@ -195,7 +182,7 @@ bool SaveMenuSnapshot(CWnd* pGallery, const CString& path)
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, window.left + 60, window.top + 80, pGallery);
     ::KillTimer(NULL, timer);
     s_menuShot = NULL;
-    Pump(200);
+    PumpFor(200);
     return !picture.pixels.empty() && SaveStackedPng(path, &picture, 1);
 }
 
@@ -332,15 +319,15 @@ bool SaveSheetSnapshot(CWnd* pGallery, const CString& path)
             p->ShowWindow(SW_SHOW);
     one.SetModified(TRUE);
     sheet.SetForegroundWindow();
-    Pump(400);
+    PumpFor(400);
 
     Picture pictures[2];
     bool ok = GrabWindowPicture(&sheet, pictures[0]);
     sheet.SetActivePage(1);
-    Pump(400);
+    PumpFor(400);
     ok = GrabWindowPicture(&sheet, pictures[1]) && ok;
     sheet.DestroyWindow();
-    Pump(100);
+    PumpFor(100);
     return ok && SaveStackedPng(path, pictures, 2);
 }
 

@@ -199,71 +199,9 @@ void AbstractDialog::getIconRect(RECT& rect)
     rect.bottom = caption.top + d + s - 1;
 }
 
-void AbstractDialog::getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active)
-{
-    pressed = m_capPaint.GetDownType() == nHitCode;
-    hot = m_capPaint.GetMouseOverType() == nHitCode;
-    active = m_capPaint.IsActive();
-}
-
-void AbstractDialog::drawCloseButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTCLOSE, pressed, hot, active);
-    m_painter->DrawCloseButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawHelpButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTHELP, pressed, hot, active);
-    m_painter->DrawHelpButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawMaxButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawMaxButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawMinButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMINBUTTON, pressed, hot, active);
-    m_painter->DrawMinButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawRestoreButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(IsIconic() ? HTMINBUTTON : HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawRestoreButton(dc, rect, pressed, hot, active);
-}
-
 void AbstractDialog::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
-    CaptionButtonCells cells(captionRect, style, exStyle);
-    if (cells.hasClose)
-        drawCloseButton(dc, cells.close);
-    if (cells.hasMaxHelp) {
-        if (style & WS_MAXIMIZEBOX) {
-            if (IsZoomed())
-                drawRestoreButton(dc, cells.maxHelp);
-            else
-                drawMaxButton(dc, cells.maxHelp);
-        } else {
-            drawHelpButton(dc, cells.maxHelp);
-        }
-    }
-    if (cells.hasMin) {
-        if (IsIconic())
-            drawRestoreButton(dc, cells.minimize);
-        else
-            drawMinButton(dc, cells.minimize);
-    }
+    DrawCaptionButtons(dc, m_hWnd, captionRect, *m_painter, m_capPaint, true);
 }
 
 // ---- painting
@@ -345,18 +283,13 @@ LRESULT AbstractDialog::OnNcHitTest(CPoint point)
 UINT AbstractDialog::OnNcHitTest(CPoint point)
 #endif
 {
-    CRect window;
-    GetWindowRect(&window);
-    CPoint pt(point.x - window.left, point.y - window.top);
-
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     CRect caption;
     getCaptionRect(caption);
-    UINT button = HitTestCaptionCells(CaptionButtonCells(caption, style, exStyle), style, pt);
+    UINT button = HitTestCaptionButtons(m_hWnd, caption, point);
     if (button != HTNOWHERE)
         return button;
 
+    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
     UINT hit = (UINT)Default();
     if ((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && hit == HTMINBUTTON)
         hit = HTCAPTION;

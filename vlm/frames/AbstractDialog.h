@@ -101,12 +101,6 @@ private:
     void getCaptionRect(RECT& rect);
     void getIconRect(RECT& rect);
     void drawSystemButtons(CDC& dc, const RECT& captionRect);
-    void drawCloseButton(CDC& dc, const RECT& rect);
-    void drawMaxButton(CDC& dc, const RECT& rect);
-    void drawRestoreButton(CDC& dc, const RECT& rect);
-    void drawMinButton(CDC& dc, const RECT& rect);
-    void drawHelpButton(CDC& dc, const RECT& rect);
-    void getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active);
 
     // Menu bar and owner-drawn drop-down items.
     void drawMenuBar(CDC& dc);

@@ -138,65 +138,10 @@ void AbstractPropertySheet::getCaptionRect(RECT& rect)
     rect.left += 3;
 }
 
-void AbstractPropertySheet::getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active)
-{
-    pressed = m_capPaint.GetDownType() == nHitCode;
-    hot = m_capPaint.GetMouseOverType() == nHitCode;
-    active = m_capPaint.IsActive();
-}
-
-void AbstractPropertySheet::drawCloseButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTCLOSE, pressed, hot, active);
-    m_painter->DrawCloseButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractPropertySheet::drawHelpButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTHELP, pressed, hot, active);
-    m_painter->DrawHelpButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractPropertySheet::drawMaxButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawMaxButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractPropertySheet::drawMinButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMINBUTTON, pressed, hot, active);
-    m_painter->DrawMinButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractPropertySheet::drawRestoreButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawRestoreButton(dc, rect, pressed, hot, active);
-}
-
 void AbstractPropertySheet::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
-    CaptionButtonCells cells(captionRect, style, exStyle);
-    if (cells.hasClose)
-        drawCloseButton(dc, cells.close);
-    if (cells.hasMaxHelp) {
-        if ((style & WS_MAXIMIZEBOX) == 0)
-            drawHelpButton(dc, cells.maxHelp);
-        else if (IsZoomed())
-            drawRestoreButton(dc, cells.maxHelp);
-        else
-            drawMaxButton(dc, cells.maxHelp);
-    }
-    if (cells.hasMin)
-        drawMinButton(dc, cells.minimize);
+    // A sheet keeps the minimize glyph when iconic.
+    DrawCaptionButtons(dc, m_hWnd, captionRect, *m_painter, m_capPaint, false);
 }
 
 // ---- painting
@@ -275,14 +220,9 @@ LRESULT AbstractPropertySheet::OnNcHitTest(CPoint point)
 UINT AbstractPropertySheet::OnNcHitTest(CPoint point)
 #endif
 {
-    CRect window;
-    GetWindowRect(&window);
-    CPoint pt(point.x - window.left, point.y - window.top);
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     CRect caption;
     getCaptionRect(caption);
-    UINT button = HitTestCaptionCells(CaptionButtonCells(caption, style, exStyle), style, pt);
+    UINT button = HitTestCaptionButtons(m_hWnd, caption, point);
     if (button != HTNOWHERE)
         return button;
     return (UINT)Default();

@@ -62,12 +62,6 @@ protected:
 private:
     void getCaptionRect(RECT& rect);
     void drawSystemButtons(CDC& dc, const RECT& captionRect);
-    void drawCloseButton(CDC& dc, const RECT& rect);
-    void drawMaxButton(CDC& dc, const RECT& rect);
-    void drawRestoreButton(CDC& dc, const RECT& rect);
-    void drawMinButton(CDC& dc, const RECT& rect);
-    void drawHelpButton(CDC& dc, const RECT& rect);
-    void getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active);
     // The pictures of the frame (window rectangle at (0, 0)) and the client.
     void drawNonClient(CDC& dc, const CRect& bounds);
     void drawClient(CDC& dc, const CRect& client);

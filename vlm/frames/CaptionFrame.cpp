@@ -2,6 +2,9 @@
 
 #include <string.h>
 
+#include "frames/AbstractDialog.h"
+#include "frames/DialogCapPaintCallBack.h"
+
 namespace {
 
 inline int Smaller(int a, int b) { return a < b ? a : b; }
@@ -51,8 +54,13 @@ void AFXAPI GetCaptionBarRect(HWND hWnd, RECT& rect)
     rect.bottom = fy + ::GetSystemMetrics(SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
 }
 
-UINT AFXAPI HitTestCaptionCells(const CaptionButtonCells& cells, DWORD style, CPoint point)
+UINT AFXAPI HitTestCaptionButtons(HWND hWnd, const RECT& caption, CPoint screenPoint)
 {
+    RECT window = { 0, 0, 0, 0 };
+    ::GetWindowRect(hWnd, &window);
+    CPoint point(screenPoint.x - window.left, screenPoint.y - window.top);
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    CaptionButtonCells cells(caption, style, (DWORD)::GetWindowLongW(hWnd, GWL_EXSTYLE));
     if (cells.hasClose && cells.close.PtInRect(point))
         return HTCLOSE;
     if (cells.hasMaxHelp && cells.maxHelp.PtInRect(point))
@@ -60,6 +68,51 @@ UINT AFXAPI HitTestCaptionCells(const CaptionButtonCells& cells, DWORD style, CP
     if (cells.hasMin && cells.minimize.PtInRect(point))
         return HTMINBUTTON;
     return HTNOWHERE;
+}
+
+namespace {
+
+// The look of one caption button as the hook shows it.
+struct ButtonState {
+    bool pressed, hot, active;
+    ButtonState(DialogCapPaintCallBack& hook, int nHitCode)
+        : pressed(hook.GetDownType() == nHitCode), hot(hook.GetMouseOverType() == nHitCode), active(hook.IsActive())
+    {
+    }
+};
+
+}  // namespace
+
+void AFXAPI DrawCaptionButtons(CDC& dc, HWND hWnd, const RECT& caption, AbstractDialogPainter& painter,
+                               DialogCapPaintCallBack& hook, bool restoreWhenIconic)
+{
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    DWORD exStyle = (DWORD)::GetWindowLongW(hWnd, GWL_EXSTYLE);
+    CaptionButtonCells cells(caption, style, exStyle);
+    bool iconicRestore = restoreWhenIconic && ::IsIconic(hWnd);
+    if (cells.hasClose) {
+        ButtonState s(hook, HTCLOSE);
+        painter.DrawCloseButton(dc, cells.close, s.pressed, s.hot, s.active);
+    }
+    if (cells.hasMaxHelp) {
+        if ((style & WS_MAXIMIZEBOX) == 0) {
+            ButtonState s(hook, HTHELP);
+            painter.DrawHelpButton(dc, cells.maxHelp, s.pressed, s.hot, s.active);
+        } else if (::IsZoomed(hWnd)) {
+            ButtonState s(hook, iconicRestore ? HTMINBUTTON : HTMAXBUTTON);
+            painter.DrawRestoreButton(dc, cells.maxHelp, s.pressed, s.hot, s.active);
+        } else {
+            ButtonState s(hook, HTMAXBUTTON);
+            painter.DrawMaxButton(dc, cells.maxHelp, s.pressed, s.hot, s.active);
+        }
+    }
+    if (cells.hasMin) {
+        ButtonState s(hook, HTMINBUTTON);
+        if (iconicRestore)
+            painter.DrawRestoreButton(dc, cells.minimize, s.pressed, s.hot, s.active);
+        else
+            painter.DrawMinButton(dc, cells.minimize, s.pressed, s.hot, s.active);
+    }
 }
 
 void AFXAPI InitCaptionMetrics(const CREATESTRUCT& cs, CFont& captionFont, bool replace, int& buttonWidth,

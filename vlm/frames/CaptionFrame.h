@@ -2,12 +2,16 @@
 //   CaptionButtonCells   the cells of the close, maximize-or-help and
 //                        minimize buttons of a caption, by window style
 //   GetCaptionBarRect    the caption bar inside the frame, window coordinates
-//   HitTestCaptionCells  which caption button a window point is over
+//   HitTestCaptionButtons  which caption button a screen point is over
+//   DrawCaptionButtons   every caption button of a window through its painter
 //   InitCaptionMetrics   caption font and caption-button count at WM_CREATE
 //   PlaceInWorkArea      centring on the nearest monitor's work area
 #pragma once
 
 #include <afxwin.h>
+
+class AbstractDialogPainter;
+class DialogCapPaintCallBack;
 
 class AFX_EXT_CLASS CaptionButtonCells
 {
@@ -23,9 +27,18 @@ public:
 // the frame's; the title's offset from it is the caller's.
 AFX_EXT_API void AFXAPI GetCaptionBarRect(HWND hWnd, RECT& rect);
 
-// HTCLOSE, HTMAXBUTTON or HTHELP, HTMINBUTTON for a point in window
-// coordinates over an existing button cell; HTNOWHERE otherwise.
-AFX_EXT_API UINT AFXAPI HitTestCaptionCells(const CaptionButtonCells& cells, DWORD style, CPoint point);
+// HTCLOSE, HTMAXBUTTON or HTHELP, HTMINBUTTON for a screen point over one
+// of the window's caption-button cells (caption in window coordinates);
+// HTNOWHERE otherwise.
+AFX_EXT_API UINT AFXAPI HitTestCaptionButtons(HWND hWnd, const RECT& caption, CPoint screenPoint);
+
+// Draws the close, maximize (restore when zoomed) or help, and minimize
+// buttons in their cells of the caption, each pressed, hot and active as the
+// caption hook shows it. With restoreWhenIconic, an iconic window's minimize
+// cell shows the restore glyph under HTMINBUTTON (dialogs); without it the
+// minimize glyph stays (property sheets).
+AFX_EXT_API void AFXAPI DrawCaptionButtons(CDC& dc, HWND hWnd, const RECT& caption, AbstractDialogPainter& painter,
+                                          DialogCapPaintCallBack& hook, bool restoreWhenIconic);
 
 // From the creation styles: the caption font (made again when replace is
 // true, else only when there is none), iCaptionWidth and the number of

@@ -4,6 +4,8 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 
+#include "VlmTest.h"
+
 #include <functional>
 #include <vector>
 
@@ -35,29 +37,6 @@ private:
     std::vector<Call>& m_log;
 };
 
-std::vector<std::function<void()> >* s_steps = NULL;
-size_t s_step = 0;
-
-void Key(WORD vk)
-{
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = vk;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, in, sizeof(INPUT));
-}
-
-void CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (s_steps != NULL && s_step < s_steps->size()) {
-        (*s_steps)[s_step++]();
-        return;
-    }
-    ::KillTimer(NULL, id);
-    for (int i = 0; i < 3; ++i)
-        Key(VK_ESCAPE);
-}
-
 bool Has(const std::vector<Call>& log, const CMenu* menu, UINT id, bool draw)
 {
     for (const Call& c : log)
@@ -83,15 +62,15 @@ TEST(MenuRouting, OwnerDrawnItemsReachTheirMenuObjects)
     // A popup item keeps its submenu handle as its identifier.
     root.AppendMenu(MF_OWNERDRAW | MF_POPUP, (UINT_PTR)sub.m_hMenu, (LPCWSTR)3);
 
-    std::vector<std::function<void()> > steps = {
-        []() { Key(VK_DOWN); }, []() { Key(VK_DOWN); }, []() { Key(VK_RIGHT); }, []() {},
+    std::vector<vlmtest::Step> steps = {
+        []() { vlmtest::TapKey(VK_DOWN); }, []() { vlmtest::TapKey(VK_DOWN); }, []() { vlmtest::TapKey(VK_RIGHT); },
+        []() {},
     };
-    s_steps = &steps;
-    s_step = 0;
-    UINT_PTR timer = ::SetTimer(NULL, 0, 120, &StepTimer);
-    root.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 60, 60, &host);
-    ::KillTimer(NULL, timer);
-    s_steps = NULL;
+    vlmtest::RunWithSteps([&]() -> INT_PTR { return root.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 60, 60, &host); },
+                          steps, []() {
+                              for (int i = 0; i < 3; ++i)
+                                  vlmtest::TapKey(VK_ESCAPE);
+                          });
 
     UINT popupId = (UINT)(UINT_PTR)sub.m_hMenu;
     EXPECT_TRUE(Has(log, &root, 101, false));

@@ -113,27 +113,9 @@ int FrameX(HWND hWnd)
 }
 
 // Runs the modal sheet; the steps run one per timer tick while it is open.
-std::vector<std::function<void()> >* s_steps = NULL;
-size_t s_step = 0;
-
-void CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD)
+INT_PTR RunModal(CPropertySheet& sheet, const std::vector<vlmtest::Step>& steps)
 {
-    if (s_steps != NULL && s_step < s_steps->size()) {
-        (*s_steps)[s_step++]();
-        return;
-    }
-    ::KillTimer(NULL, id);
-}
-
-INT_PTR RunModal(CPropertySheet& sheet, std::vector<std::function<void()> > steps)
-{
-    s_steps = &steps;
-    s_step = 0;
-    UINT_PTR timer = ::SetTimer(NULL, 0, 100, &StepTimer);
-    INT_PTR result = sheet.DoModal();
-    ::KillTimer(NULL, timer);
-    s_steps = NULL;
-    return result;
+    return vlmtest::RunWithSteps([&]() { return sheet.DoModal(); }, steps, vlmtest::Step(), 100);
 }
 
 void Click(CWnd* pWnd, CPoint pt)
@@ -147,25 +129,6 @@ void ClickButton(CWnd* pButton)
     CRect rc;
     pButton->GetClientRect(&rc);
     Click(pButton, rc.CenterPoint());
-}
-
-void Keys(std::initializer_list<WORD> down)
-{
-    std::vector<INPUT> in;
-    for (WORD vk : down) {
-        INPUT i = {};
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = vk;
-        in.push_back(i);
-    }
-    for (auto it = down.end(); it != down.begin();) {
-        INPUT i = {};
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = *--it;
-        i.ki.dwFlags = KEYEVENTF_KEYUP;
-        in.push_back(i);
-    }
-    ::SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
 }
 
 }  // namespace
@@ -347,7 +310,7 @@ TEST(SkinnedSheet, ModalResultsAndCtrlTab)
         bool skinned = false;
         std::vector<std::function<void()> > steps = {
             [&]() { ::SetForegroundWindow(sheet.m_hWnd); },
-            [&]() { Keys({ VK_CONTROL, VK_TAB }); },
+            [&]() { vlmtest::TapKeys({ VK_CONTROL, VK_TAB }); },
             [&]() {
                 afterCtrlTab = sheet.GetActiveIndex();
                 skinned = dynamic_cast<VellumButton*>(CWnd::FromHandlePermanent(sheet.GetDlgItem(c.button)->m_hWnd))

@@ -83,53 +83,27 @@ std::vector<HWND> PopupWindows()
 
 // Runs TrackPopupMenu on the menu from the owner; while it is open the
 // steps run one per timer tick, then Escape closes every open level.
-std::vector<std::function<void()> >* s_steps = NULL;
-size_t s_step = 0;
-
-void CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD)
-{
-    if (s_steps == NULL)
-        return;
-    if (s_step < s_steps->size()) {
-        (*s_steps)[s_step++]();
-        return;
-    }
-    ::KillTimer(NULL, id);
-    s_steps = NULL;
-    for (int i = 0; i < 4; ++i) {
-        INPUT in[2] = {};
-        in[0].type = in[1].type = INPUT_KEYBOARD;
-        in[0].ki.wVk = in[1].ki.wVk = VK_ESCAPE;
-        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        ::SendInput(2, in, sizeof(INPUT));
-    }
-}
-
-UINT RunMenu(CWnd& owner, CMenu& menu, std::vector<std::function<void()> > steps)
+UINT RunMenu(CWnd& owner, CMenu& menu, const std::vector<vlmtest::Step>& steps)
 {
     ::SetForegroundWindow(owner.m_hWnd);
     vlmtest::PumpMessages();
-    s_steps = &steps;
-    s_step = 0;
-    UINT_PTR timer = ::SetTimer(NULL, 0, 120, &StepTimer);
     CRect rc;
     owner.GetWindowRect(&rc);
-    UINT result = (UINT)menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, rc.left + 20, rc.top + 20,
-                                            &owner);
-    ::KillTimer(NULL, timer);
-    s_steps = NULL;
+    UINT result = (UINT)vlmtest::RunWithSteps(
+        [&]() -> INT_PTR {
+            return menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, rc.left + 20, rc.top + 20,
+                                       &owner);
+        },
+        steps,
+        []() {
+            for (int i = 0; i < 4; ++i)
+                vlmtest::TapKey(VK_ESCAPE);
+        });
     vlmtest::PumpMessages();
     return result;
 }
 
-void Key(WORD vk)
-{
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = vk;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, in, sizeof(INPUT));
-}
+using vlmtest::TapKey;
 
 // One open popup: its picture and the rectangles of its items, in the
 // picture's coordinates.
@@ -275,10 +249,10 @@ TEST(PopupMenuLook, ItemLooksOnAnOpenMenu)
     };
     // The keyboard stops at the separator too (drawn as ever).
     for (int k = 0; k < 7; ++k) {
-        steps.push_back([]() { Key(VK_DOWN); });
+        steps.push_back([]() { TapKey(VK_DOWN); });
         steps.push_back(capture);
     }
-    steps.push_back([]() { Key(VK_RIGHT); });
+    steps.push_back([]() { TapKey(VK_RIGHT); });
     steps.push_back([&]() {
         std::vector<HWND> popups = PopupWindows();
         if (popups.size() >= 2)
@@ -370,9 +344,9 @@ TEST(PopupMenuLook, SubmenuItemMeasuredForReal)
 
     OpenMenu shot, subShot;
     std::vector<std::function<void()> > steps;
-    steps.push_back([]() { Key(VK_DOWN); });
-    steps.push_back([]() { Key(VK_DOWN); });
-    steps.push_back([]() { Key(VK_RIGHT); });
+    steps.push_back([]() { TapKey(VK_DOWN); });
+    steps.push_back([]() { TapKey(VK_DOWN); });
+    steps.push_back([]() { TapKey(VK_RIGHT); });
     steps.push_back([&]() {
         std::vector<HWND> popups = PopupWindows();
         if (popups.size() >= 2) {
@@ -463,7 +437,7 @@ TEST(PopupMenuLook, TrackedFromSkinnedDialog)
 
     OpenMenu shot;
     std::vector<std::function<void()> > steps;
-    steps.push_back([]() { Key(VK_DOWN); });
+    steps.push_back([]() { TapKey(VK_DOWN); });
     steps.push_back([&]() {
         std::vector<HWND> popups = PopupWindows();
         if (!popups.empty())
@@ -557,10 +531,10 @@ TEST(PopupMenuRobustness, DeletedWhileShown)
         pMenu->Vellum();
         HMENU hMenu = pMenu->m_hMenu;
         std::vector<std::function<void()> > steps;
-        steps.push_back([]() { Key(VK_DOWN); });
+        steps.push_back([]() { TapKey(VK_DOWN); });
         steps.push_back([&]() { delete pMenu; pMenu = NULL; });
-        steps.push_back([]() { Key(VK_DOWN); });
-        steps.push_back([]() { Key(VK_DOWN); });
+        steps.push_back([]() { TapKey(VK_DOWN); });
+        steps.push_back([]() { TapKey(VK_DOWN); });
         CMenu shown;
         shown.m_hMenu = hMenu;  // TrackPopupMenu through a temporary wrapper
         RunMenu(host, shown, steps);
