@@ -54,8 +54,16 @@ public:
 
     std::vector<HWND> children;
     int objectsLeftAtDestroy = -1;
+    std::function<bool(UINT id)> onCommand;
 
 protected:
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam)
+    {
+        if (onCommand && HIWORD(wParam) == BN_CLICKED && onCommand(LOWORD(wParam)))
+            return TRUE;
+        return VellumPropertySheet::OnCommand(wParam, lParam);
+    }
+
     afx_msg void OnDestroy()
     {
         children.clear();
@@ -267,6 +275,15 @@ TEST(SkinnedSheet, RepaintOnActivationChange)
     EXPECT_EQ(client, update);
     Image active = vlmtest::GrabWindow(f.sheet.m_hWnd);
     EXPECT_EQ(BLACK, active.At(fx + 1, ::GetSystemMetrics(SM_CYDLGFRAME) + 2));
+
+    // A sheet the host hides (losing the activation) stays hidden.
+    vlmtest::PumpMessages();
+    f.sheet.ShowWindow(SW_HIDE);
+    vlmtest::PumpMessages();
+    f.sheet.SendMessage(WM_NCACTIVATE, TRUE);
+    f.sheet.SendMessage(WM_NCACTIVATE, FALSE);
+    vlmtest::PumpMessages();
+    EXPECT_FALSE(f.sheet.IsWindowVisible());
 }
 
 // Pages switch by a click on a tab; Apply is enabled by SetModified.
@@ -404,15 +421,22 @@ TEST(SkinnedSheet, Robustness)
         EXPECT_FALSE(sheet.IsHooked()) << modal;
     }
     {
-        // The sheet's own OK button closes a modeless sheet from its click.
+        // The sheet's own OK button closes a modeless sheet from its click:
+        // the skinned button is deleted inside its own message handling.
         SheetFixture f;
-        struct Closer : CWnd {};
+        f.sheet.onCommand = [&](UINT id) {
+            if (id != IDOK)
+                return false;
+            f.sheet.DestroyWindow();
+            return true;
+        };
         CWnd* pOk = f.sheet.GetDlgItem(IDOK);
         ASSERT_TRUE(pOk != NULL);
         HWND hSheet = f.sheet.m_hWnd;
-        ::SendMessageW(hSheet, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)pOk->m_hWnd);
-        f.sheet.DestroyWindow();
+        ClickButton(pOk);
+        vlmtest::PumpMessages();
         EXPECT_FALSE(::IsWindow(hSheet));
+        EXPECT_EQ(0, f.sheet.objectsLeftAtDestroy);
     }
     {
         ControlHost owner;
