@@ -23,12 +23,9 @@ void AFXAPI DrawMenuGlyph(CDC& dc, const RECT& rect, UINT glyph, bool white)
         return;
     }
 
-    // Inverted, the glyph is white on black.
-    OffscreenBuffer inverted(dc, w, h);
-    if (!inverted.IsReady())
-        return;
-    inverted.GetDC().BitBlt(0, 0, w, h, &glyphPicture.GetDC(), 0, 0, NOTSRCCOPY);
-    dc.TransparentBlt(rect.left, rect.top, w, h, &inverted.GetDC(), 0, 0, w, h, BLACK);
+    // Inverted in place, the glyph is white on black.
+    glyphPicture.GetDC().PatBlt(0, 0, w, h, DSTINVERT);
+    dc.TransparentBlt(rect.left, rect.top, w, h, &glyphPicture.GetDC(), 0, 0, w, h, BLACK);
 }
 
 void AFXAPI DrawMenuText(CDC& dc, const RECT& rect, const CString& text, UINT format, DRAWTEXTPARAMS& params,
