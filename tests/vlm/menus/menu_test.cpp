@@ -14,6 +14,7 @@ using vlmtest::Image;
 namespace {
 
 const UINT IDD_HOST = 101;
+const UINT IDR_CONTEXT = 201;
 
 const COLORREF WHITE = RGB(255, 255, 255);
 const COLORREF BLACK = RGB(0, 0, 0);
@@ -451,6 +452,37 @@ TEST(PopupMenuLook, TrackedFromSkinnedDialog)
     for (int i = 1; i < 7; ++i)
         EXPECT_EQ(WHITE, shot.picture.At(shot.items[i].right - 2, shot.items[i].top + 1)) << i;
     EXPECT_GT(shot.picture.Count(shot.items[0], WHITE), 10);
+}
+
+// A context menu loaded from resources and shown through its first
+// submenu's object, as a host typically does.
+TEST(PopupMenuLook, LoadedMenuShownThroughItsSubmenu)
+{
+    ControlHost host;
+    ProbeMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_CONTEXT));
+    menu.Vellum();
+    CMenu* pContext = menu.GetSubMenu(0);
+    ASSERT_TRUE(pContext != NULL);
+    EXPECT_EQ(pContext, CMenu::FromHandlePermanent(pContext->m_hMenu));
+
+    OpenMenu shot;
+    std::vector<vlmtest::Step> steps;
+    steps.push_back([]() { TapKey(VK_DOWN); });
+    steps.push_back([&]() {
+        std::vector<HWND> popups = PopupWindows();
+        if (!popups.empty())
+            shot = Capture(popups.back(), pContext->m_hMenu);
+    });
+    RunMenu(host, *pContext, steps);
+
+    ASSERT_EQ(4u, shot.items.size());
+    int cy = ::GetSystemMetrics(SM_CYMENU);
+    EXPECT_EQ(cy, shot.items[0].Height());
+    EXPECT_EQ(cy / 2, shot.items[2].Height());
+    EXPECT_EQ(HIGHLIGHT, shot.picture.At(shot.items[0].right - 2, shot.items[0].top + 1));
+    EXPECT_EQ(WHITE, shot.picture.At(shot.items[1].right - 2, shot.items[1].top + 1));
+    EXPECT_GT(shot.picture.Count(shot.items[3], DISABLED_TEXT), 10);
 }
 
 // Converting twice, adding items afterwards, long texts, 300 items and a
