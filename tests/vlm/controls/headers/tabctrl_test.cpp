@@ -341,6 +341,18 @@ TEST(TabCtrl, ScrolledByTheArrows)
             ASSERT_EQ(fresh.At(x, y), after.At(x, y)) << x << "," << y;
 }
 
+// WM_PRINTCLIENT draws the picture the screen shows.
+TEST(TabCtrl, PrintClientDrawsTheSamePicture)
+{
+    TabFixture f;
+    f.tabs.SetCurSel(1);
+    f.tabs.HighlightItem(2, TRUE);
+    Image screen = f.Fresh();
+    vlmtest::Canvas canvas(screen.Width(), screen.Height(), RGB(1, 2, 3));
+    f.tabs.SendMessage(WM_PRINTCLIENT, (WPARAM)canvas.dc().m_hDC, PRF_CLIENT);
+    EXPECT_TRUE(SamePixels(screen, canvas.Grab()));
+}
+
 // No painter, no size, very long texts, many paints: nothing breaks and no
 // GDI object is left behind.
 TEST(TabCtrl, Robustness)
