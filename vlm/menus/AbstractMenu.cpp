@@ -86,6 +86,16 @@ void AbstractMenu::Vellum()
     // Only a root converts: a submenu object's items belong to its root.
     if (m_root != this)
         return;
+    // Objects of submenus the host has destroyed since the last conversion
+    // let go of their dead handles (a new menu may get the same value).
+    for (INT_PTR i = m_subMenus.GetSize() - 1; i >= 0; --i) {
+        AbstractMenu* pSub = m_subMenus[i];
+        if (pSub->m_hMenu == NULL || !::IsMenu(pSub->m_hMenu)) {
+            pSub->Detach();
+            delete pSub;
+            m_subMenus.RemoveAt(i);
+        }
+    }
     changeToOwnerDraw(this);
 }
 

@@ -310,12 +310,14 @@ TEST(SkinnedSheet, PageSwitchingAndApply)
     EXPECT_TRUE(pApply->IsWindowEnabled());
 }
 
-// Modal sheets: Ctrl+Tab switches pages; OK, Cancel and the close button
-// give the class library's results.
+// Modal sheets: Ctrl+Tab switches pages; OK, Cancel, Enter and Escape give
+// the class library's results.
 TEST(SkinnedSheet, ModalResultsAndCtrlTab)
 {
-    struct Case { const char* name; int button; INT_PTR expected; } cases[] = {
-        { "ok", IDOK, IDOK }, { "cancel", IDCANCEL, IDCANCEL },
+    // Closed by a click on a skinned button, or by Enter or Escape.
+    struct Case { const char* name; int button; WORD key; INT_PTR expected; } cases[] = {
+        { "ok", IDOK, 0, IDOK }, { "cancel", IDCANCEL, 0, IDCANCEL },
+        { "enter", IDOK, VK_RETURN, IDOK }, { "escape", IDCANCEL, VK_ESCAPE, IDCANCEL },
     };
     for (const Case& c : cases) {
         ControlHost owner;
@@ -333,7 +335,12 @@ TEST(SkinnedSheet, ModalResultsAndCtrlTab)
                 skinned = dynamic_cast<VellumButton*>(CWnd::FromHandlePermanent(sheet.GetDlgItem(c.button)->m_hWnd))
                           != NULL;
             },
-            [&]() { ClickButton(sheet.GetDlgItem(c.button)); },
+            [&]() {
+                if (c.key != 0)
+                    vlmtest::TapKey(c.key);
+                else
+                    ClickButton(sheet.GetDlgItem(c.button));
+            },
         };
         EXPECT_EQ(c.expected, RunModal(sheet, steps)) << c.name;
         EXPECT_EQ(1, afterCtrlTab) << c.name;

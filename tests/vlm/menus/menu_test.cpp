@@ -452,6 +452,14 @@ TEST(PopupMenuLook, TrackedFromSkinnedDialog)
     for (int i = 1; i < 7; ++i)
         EXPECT_EQ(WHITE, shot.picture.At(shot.items[i].right - 2, shot.items[i].top + 1)) << i;
     EXPECT_GT(shot.picture.Count(shot.items[0], WHITE), 10);
+    // Nothing of the platform's own menu colours inside the items.
+    for (int sys : { COLOR_HIGHLIGHT, COLOR_MENU, COLOR_MENUHILIGHT, COLOR_GRAYTEXT }) {
+        COLORREF platform = ::GetSysColor(sys);
+        if (platform == WHITE || platform == BLACK || platform == HIGHLIGHT || platform == DISABLED_TEXT)
+            continue;
+        for (size_t i = 0; i < shot.items.size(); ++i)
+            EXPECT_EQ(0, shot.picture.Count(shot.items[i], platform)) << i << " colour " << sys;
+    }
 }
 
 // A context menu loaded from resources and shown through its first
@@ -540,6 +548,22 @@ TEST(PopupMenuRobustness, TreesOfEveryShape)
             dis.itemData = mis.itemData;
             pSub->DrawItem(&dis);
         }
+        // A submenu the host destroys: its object goes at the next conversion.
+        HMENU hLast = pLevel->m_hMenu;
+        int before = ProbeMenu::s_alive;
+        HMENU hParent = NULL;
+        for (HMENU h = pSub->m_hMenu; h != NULL && h != hLast;) {
+            HMENU hNext = ::GetSubMenu(h, ::GetMenuItemCount(h) - 1);
+            if (hNext == hLast)
+                hParent = h;
+            h = hNext;
+        }
+        ASSERT_TRUE(hParent != NULL);
+        ::DeleteMenu(hParent, ::GetMenuItemCount(hParent) - 1, MF_BYPOSITION);
+        pMenu->Vellum();
+        EXPECT_EQ(before - 1, ProbeMenu::s_alive);
+        EXPECT_EQ(1 + 7, pMenu->SubMenuCount());
+
         // Requests with data that is not the menu's are ignored.
         MEASUREITEMSTRUCT stray = {};
         stray.itemData = 12345;
