@@ -12,8 +12,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include <algorithm>
-#include <functional>
 
 #include "BenchSupport.h"
 
@@ -23,34 +21,7 @@ using bench::Now;
 using bench::Pump;
 using bench::LiveGdiObjects;
 
-struct Result {
-    double seconds;   // per run, median of five rounds
-    double leaked;    // live GDI objects gained per run
-};
-
-Result Time(const std::function<void()>& run, int repeats)
-{
-    const int rounds = 5;
-    int perRound = std::max(1, repeats / rounds);
-    for (int i = 0; i < perRound / 4 + 5; ++i)
-        run();
-    Pump();
-    long live = LiveGdiObjects();
-    double times[rounds];
-    for (int r = 0; r < rounds; ++r) {
-        double start = Now();
-        for (int i = 0; i < perRound; ++i)
-            run();
-        ::GdiFlush();
-        times[r] = (Now() - start) / perRound;
-    }
-    Pump();
-    std::sort(times, times + rounds);
-    Result result;
-    result.seconds = times[rounds / 2];
-    result.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
-    return result;
-}
+using bench::Result;
 
 void Row(const char* name, const Result& skinned, const Result* platform)
 {
@@ -59,11 +30,6 @@ void Row(const char* name, const Result& skinned, const Result* platform)
                platform->seconds * 1e6, skinned.seconds / platform->seconds, skinned.leaked, platform->leaked);
     else
         printf("%-30s %9.1f us %12s %7s %10.3f\n", name, skinned.seconds * 1e6, "", "", skinned.leaked);
-}
-
-void Repaint(CWnd& wnd)
-{
-    wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 // A popup menu like a context menu: plain items, a checked and a radio
@@ -97,7 +63,7 @@ void CALLBACK MenuTick(HWND, UINT, UINT_PTR id, DWORD)
     HWND hPopup = ::FindWindowW(L"#32768", NULL);
     if (s_menuRun != NULL && hPopup != NULL && ::IsWindowVisible(hPopup)) {
         CWnd* pPopup = CWnd::FromHandle(hPopup);
-        s_menuRun->result = Time([pPopup]() { Repaint(*pPopup); }, s_menuRun->repeats);
+        s_menuRun->result = bench::TimePaints(*pPopup, s_menuRun->repeats);
         s_menuRun->done = true;
     }
     ::EndMenu();
@@ -179,8 +145,8 @@ int main(int argc, char** argv)
     printf("tabsmenus_bench: %d runs each (median of 5 rounds), after warm-up\n", repeats);
     printf("%-30s %12s %12s %7s %10s %10s\n", "what", "skinned", "platform", "ratio", "gdi/run", "platform");
 
-    Result skinnedTabs = Time([&]() { Repaint(tabs); }, repeats);
-    Result platformTabsResult = Time([&]() { Repaint(platformTabs); }, repeats);
+    Result skinnedTabs = bench::TimePaints(tabs, repeats);
+    Result platformTabsResult = bench::TimePaints(platformTabs, repeats);
     Row("tab control 300x150 paint", skinnedTabs, &platformTabsResult);
 
     // One checked item measured and drawn by the skinned menu.
@@ -198,9 +164,9 @@ int main(int argc, char** argv)
     info.fMask = MIIM_DATA;
     ::GetMenuItemInfoW(skinned.m_hMenu, 1, TRUE, &info);
     ULONG_PTR data = info.dwItemData;
-    Result item = Time([&]() { MeasureAndDraw(skinned, data, mem, true, true); }, repeats * 5);
-    Result measureOnly = Time([&]() { MeasureAndDraw(skinned, data, mem, true, false); }, repeats * 5);
-    Result drawOnly = Time([&]() { MeasureAndDraw(skinned, data, mem, false, true); }, repeats * 5);
+    Result item = bench::TimeSteps(repeats * 5, [&]() { MeasureAndDraw(skinned, data, mem, true, true); });
+    Result measureOnly = bench::TimeSteps(repeats * 5, [&]() { MeasureAndDraw(skinned, data, mem, true, false); });
+    Result drawOnly = bench::TimeSteps(repeats * 5, [&]() { MeasureAndDraw(skinned, data, mem, false, true); });
     mem.SelectObject(pOld);
 
     // The same menu open on the screen, repainted whole: the skinned items

@@ -285,13 +285,13 @@ BOOL CGalleryApp::InitInstance()
     }
     if (argv)
         ::LocalFree(argv);
-    // The second picture goes next to the first unless named: NAME-inactive.png.
-    if (!snapshot.IsEmpty() && inactiveSnapshot.IsEmpty()) {
-        CString stem = snapshot;
-        if (stem.GetLength() > 4 && stem.Right(4).CompareNoCase(L".png") == 0)
-            stem = stem.Left(stem.GetLength() - 4);
+    // The second picture goes next to the first unless named: NAME-inactive.png;
+    // the sections' own pictures always go next to it: NAME-suffix.png.
+    CString stem = snapshot;
+    if (stem.GetLength() > 4 && stem.Right(4).CompareNoCase(L".png") == 0)
+        stem = stem.Left(stem.GetLength() - 4);
+    if (!snapshot.IsEmpty() && inactiveSnapshot.IsEmpty())
         inactiveSnapshot = stem + L"-inactive.png";
-    }
 
     int rc = 0;
     if (!skinSheet.IsEmpty() && !SaveSkinSheetPng(skinSheet))
@@ -311,12 +311,8 @@ BOOL CGalleryApp::InitInstance()
                 rc = 1;
             if (!dlg.SaveInactiveAndMenuSnapshot(inactiveSnapshot))
                 rc = 1;
-            CString stem = snapshot;
-            if (stem.GetLength() > 4 && stem.Right(4).CompareNoCase(L".png") == 0)
-                stem = stem.Left(stem.GetLength() - 4);
-            for (GallerySnapshot* s = GallerySnapshot::First(); s; s = s->next) {
-                dlg.ActivateForSnapshot();
-                if (!s->save(&dlg, stem + L"-" + s->suffix + L".png"))
+            for (GallerySnapshot* shot = GallerySnapshot::First(); shot; shot = shot->next) {
+                if (!shot->save(&dlg, stem + L"-" + shot->suffix + L".png"))
                     rc = 1;
             }
             dlg.DestroyWindow();

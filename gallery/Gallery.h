@@ -67,7 +67,7 @@ private:
     int m_exitCode;
 };
 
-// Dispatches the thread's messages for about the given time.
+// Dispatches the thread's messages for about the given time (Gallery.cpp).
 void PumpFor(DWORD milliseconds);
 
 // Snapshot support (Snapshot.cpp).

@@ -4,6 +4,12 @@
 // is destroyed. Sections register themselves with a static registrar:
 //
 //     static GallerySection s_buttons(L"Buttons", 10, CSize(560, 300), &GalleryAddButtons);
+//
+// A section whose pictures do not fit in the gallery dialog (a window of its
+// own, say) registers a further snapshot in the same way; in snapshot mode
+// the gallery calls it after its own pictures with the path NAME-suffix.png:
+//
+//     static GallerySnapshot s_gripShot(L"grip", &SaveGripSnapshot);
 #pragma once
 #include <afxwin.h>
 #include <afxcoll.h>
@@ -25,12 +31,7 @@ struct GallerySection {
     static GallerySection* First();  // in ascending order
 };
 
-// A picture of its own beside the gallery's screenshot (windows that are not
-// controls of the dialog: open menus, property sheets). Registered like a
-// section; in snapshot mode the gallery calls save with the gallery dialog
-// and the path NAME-suffix.png next to its own screenshot NAME.png:
-//
-//     static GallerySnapshot s_sheet(L"sheet", &SaveSheetSnapshot);
+// Saves one further picture to path; false when it could not be made.
 typedef bool (*GallerySnapshotFn)(CWnd* pGallery, const CString& path);
 
 struct GallerySnapshot {

@@ -173,6 +173,8 @@ bool SaveMenuSnapshot(CWnd* pGallery, const CString& path)
     SetRadio(menu, ID_RADIO);
     menu.Vellum();
 
+    pGallery->SetForegroundWindow();
+    PumpFor(200);
     Picture picture;
     MenuShot shot = { &picture, 0 };
     s_menuShot = &shot;
