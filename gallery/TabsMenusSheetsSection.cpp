@@ -247,7 +247,7 @@ private:
 
 const WORD BUTTON = 0x0080, STATIC = 0x0082;
 
-// A page of the picture: its controls skinned as a host skins them.
+// A page of the picture: its controls skinned in one call.
 class GalleryPage : public VellumPropertyPage
 {
 public:
@@ -256,43 +256,15 @@ public:
         m_psp.dwFlags |= PSP_DLGINDIRECT;
         m_psp.pResource = static_cast<LPCDLGTEMPLATE>(tmpl.Data());
     }
-    virtual ~GalleryPage()
-    {
-        for (CWnd* p : m_controls)
-            delete p;
-    }
-
 protected:
     virtual BOOL OnInitDialog()
     {
         VellumPropertyPage::OnInitDialog();
-        for (CWnd* pChild = GetTopWindow(); pChild != NULL; pChild = pChild->GetWindow(GW_HWNDNEXT)) {
-            WCHAR cls[32] = {};
-            ::GetClassNameW(pChild->m_hWnd, cls, 32);
-            DWORD type = pChild->GetStyle() & BS_TYPEMASK;
-            CWnd* pSkinned = NULL;
-            if (wcscmp(cls, L"Static") == 0)
-                pSkinned = new VellumStatic;
-            else if (wcscmp(cls, L"Button") == 0 && type == BS_GROUPBOX)
-                pSkinned = new VellumGroupBox2;
-            else if (wcscmp(cls, L"Button") == 0 && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX))
-                pSkinned = new VellumCheckBox;
-            else if (wcscmp(cls, L"Button") == 0 && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON))
-                pSkinned = new VellumRadioButton;
-            else if (wcscmp(cls, L"Button") == 0)
-                pSkinned = new VellumButton;
-            if (pSkinned != NULL && pSkinned->SubclassWindow(pChild->m_hWnd))
-                m_controls.push_back(pSkinned);
-            else
-                delete pSkinned;
-        }
+        VellumSubclassDlgItems(this);
         CheckDlgButton(201, BST_CHECKED);
         CheckRadioButton(203, 204, 203);
         return TRUE;
     }
-
-private:
-    std::vector<CWnd*> m_controls;
 };
 
 bool SaveSheetSnapshot(CWnd* pGallery, const CString& path)

@@ -499,7 +499,14 @@ TEST(PopupMenuRobustness, TreesOfEveryShape)
 {
     ASSERT_EQ(0, ProbeMenu::s_alive);
     vlmtest::GdiLeakProbe gdi;
+    AfxDeleteTempMaps();
+    long heapBefore = 0;
     for (int round = 0; round < 20; ++round) {
+        // Item data and menu objects freed with the root: the heap stays
+        // level after the first round.
+        AfxDeleteTempMaps();
+        if (round == 1)
+            heapBefore = vlmtest::CountBusyHeapBlocks();
         ProbeMenu* pMenu = new ProbeMenu;
         BuildSample(*pMenu);
         pMenu->Vellum();
@@ -572,6 +579,8 @@ TEST(PopupMenuRobustness, TreesOfEveryShape)
         delete pMenu;
         EXPECT_EQ(0, ProbeMenu::s_alive);
     }
+    AfxDeleteTempMaps();
+    EXPECT_LE(vlmtest::CountBusyHeapBlocks() - heapBefore, 20);
     EXPECT_LE(gdi.Growth(), 5);
 }
 
