@@ -59,6 +59,23 @@
 #include "menus/AbstractMenu.h"
 #include "menus/VellumMenu.h"
 
+// Scroll bars
+#include "scrollbars/AbstractScrollBarPainter.h"
+#include "scrollbars/AbstractScrollBarPaintHook.h"
+#include "scrollbars/VellumScrollBarPainter.h"
+#include "scrollbars/VellumScrollBarPainter2.h"
+#include "scrollbars/VellumScrollBarPaintHook.h"
+
+// Edits
+#include "controls/lists/VellumEdge.h"
+#include "controls/lists/VellumEdit.h"
+#include "controls/lists/AbstractEdit2.h"
+#include "controls/lists/VellumEdit2Painter.h"
+#include "controls/lists/VellumEdit2.h"
+
+// Menus
+#include "menus/MenuHelpers.h"
+
 // Message box
 #include "msgbox/MessageBoxDialog.h"
 #include "msgbox/VellumMessageBox.h"

@@ -4,14 +4,11 @@
 
 #include "frames/AbstractDialog.h"
 #include "frames/DialogCapPaintCallBack.h"
+#include "menus/MenuHelpers.h"
 
 namespace {
 
 inline int Smaller(int a, int b) { return a < b ? a : b; }
-
-// NONCLIENTMETRICSW without iPaddedBorderWidth: the size every platform
-// version accepts.
-const UINT NONCLIENTMETRICS_SIZE = 500;
 
 }  // namespace
 
@@ -119,9 +116,7 @@ void AFXAPI InitCaptionMetrics(const CREATESTRUCT& cs, CFont& captionFont, bool 
                                int& buttonCount)
 {
     NONCLIENTMETRICSW ncm;
-    memset(&ncm, 0, sizeof(ncm));
-    ncm.cbSize = NONCLIENTMETRICS_SIZE;
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, NONCLIENTMETRICS_SIZE, &ncm, 0);
+    GetNonClientMetrics(ncm);
     if (replace)
         captionFont.DeleteObject();
     if (captionFont.GetSafeHandle() == NULL)

@@ -1,18 +1,13 @@
 #include "menus/AbstractMenu.h"
 
-#include <string.h>
-
 #include "core/DrawHelpers.h"
+#include "menus/MenuHelpers.h"
 
 namespace {
 
 // Deeper nesting is left to the platform's drawing (it also ends the walk of
 // a menu that contains itself).
 const int MAX_MENU_DEPTH = 64;
-
-// NONCLIENTMETRICSW without iPaddedBorderWidth: the size every platform
-// version accepts.
-const UINT NONCLIENTMETRICS_SIZE = 500;
 
 // The flags an item is drawn with, from its GetMenuState answer: none for an
 // item that could not be read; for an item that opens a submenu the high
@@ -33,9 +28,7 @@ AbstractMenu::AbstractMenu()
     : m_painter(NULL), m_root(this), m_depth(0)
 {
     NONCLIENTMETRICSW ncm;
-    memset(&ncm, 0, sizeof(ncm));
-    ncm.cbSize = NONCLIENTMETRICS_SIZE;
-    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, NONCLIENTMETRICS_SIZE, &ncm, 0))
+    if (GetNonClientMetrics(ncm))
         m_font.CreateFontIndirect(&ncm.lfMenuFont);
     InitMenuTextParams(m_drawTextParams);
 }
@@ -107,9 +100,7 @@ void AbstractMenu::changeToOwnerDraw(AbstractMenu* pMenu)
     HMENU hMenu = pMenu->m_hMenu;
     for (int p = 0; p < ::GetMenuItemCount(hMenu); ++p) {
         MENUITEMINFOW info;
-        memset(&info, 0, sizeof(info));
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_FTYPE | MIIM_DATA;
+        InitMenuItemInfo(info, MIIM_FTYPE | MIIM_DATA);
         bool converted = ::GetMenuItemInfoW(hMenu, (UINT)p, TRUE, &info) && (info.fType & MFT_OWNERDRAW) != 0
                          && findMenuData(info.dwItemData) != NULL;
         if (!converted) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "propertysheet_test_ids.h"
-#include "../controls/buttons/ControlHost.h"
+#include "ControlHost.h"
 
 using vlmtest::Image;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "../controls/buttons/ControlHost.h"
+#include "ControlHost.h"
 
 using vlmtest::Image;
 

@@ -5,7 +5,7 @@
 
 #include <Vlm.h>
 
-#include "../buttons/ControlHost.h"
+#include "ControlHost.h"
 
 using vlmtest::Image;
 
