@@ -177,10 +177,7 @@ void AbstractDialog::OnNcPaint()
     CWindowDC dc(this);
     CRect window;
     GetWindowRect(&window);
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    client.OffsetRect(-window.left, -window.top);
+    CRect client = ClientRectInWindow(m_hWnd);
     CRect bounds(0, 0, window.Width(), window.Height());
 
     // The whole window is drawn off-screen; the client area is left alone,
@@ -217,14 +214,7 @@ void AbstractDialog::drawNonClient(CDC& mem, const CRect& bounds)
     }
 
     drawSystemButtons(mem, caption);
-
-    CString title;
-    GetWindowText(title);
-    CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
-    {
-        FontScope font(mem, &m_captionFont);
-        m_painter->DrawTitleText(mem, titleRect, title, active);
-    }
+    DrawCaptionTitle(mem, m_hWnd, caption, m_buttonWidth * m_buttonCount, m_captionFont, *m_painter, active);
 }
 
 void AbstractDialog::drawClient(CDC& dc, const CRect& client)

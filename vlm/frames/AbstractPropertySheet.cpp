@@ -160,10 +160,7 @@ void AbstractPropertySheet::OnNcPaint()
     CWindowDC dc(this);
     CRect window;
     GetWindowRect(&window);
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    client.OffsetRect(-window.left, -window.top);
+    CRect client = ClientRectInWindow(m_hWnd);
     dc.ExcludeClipRect(&client);
     MemberPaint<AbstractPropertySheet> target(*this, &AbstractPropertySheet::drawNonClient);
     DrawBuffered(dc, CRect(0, 0, window.Width(), window.Height()), &target);
@@ -177,12 +174,7 @@ void AbstractPropertySheet::drawNonClient(CDC& dc, const CRect& bounds)
     m_painter->DrawNonClient(dc, bounds, active);
     m_painter->DrawTitleBar(dc, caption, active);
     drawSystemButtons(dc, caption);
-
-    CString title;
-    GetWindowText(title);
-    CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
-    FontScope font(dc, &m_captionFont);
-    m_painter->DrawTitleText(dc, titleRect, title, active);
+    DrawCaptionTitle(dc, m_hWnd, caption, m_buttonWidth * m_buttonCount, m_captionFont, *m_painter, active);
 }
 
 void AbstractPropertySheet::OnPaint()

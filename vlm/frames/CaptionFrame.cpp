@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "core/DrawHelpers.h"
 #include "frames/AbstractDialog.h"
 #include "frames/DialogCapPaintCallBack.h"
 #include "menus/MenuHelpers.h"
@@ -110,6 +111,27 @@ void AFXAPI DrawCaptionButtons(CDC& dc, HWND hWnd, const RECT& caption, Abstract
         else
             painter.DrawMinButton(dc, cells.minimize, s.pressed, s.hot, s.active);
     }
+}
+
+void AFXAPI DrawCaptionTitle(CDC& dc, HWND hWnd, const RECT& caption, int reservedRight, CFont& font,
+                             AbstractDialogPainter& painter, bool active)
+{
+    CString title;
+    CWnd::FromHandle(hWnd)->GetWindowText(title);
+    CRect titleRect(caption.left, caption.top, caption.right - reservedRight, caption.bottom);
+    FontScope scope(dc, &font);
+    painter.DrawTitleText(dc, titleRect, title, active);
+}
+
+CRect AFXAPI ClientRectInWindow(HWND hWnd)
+{
+    CRect window, client;
+    ::GetWindowRect(hWnd, &window);
+    ::GetClientRect(hWnd, &client);
+    ::ClientToScreen(hWnd, reinterpret_cast<POINT*>(&client.left));
+    ::ClientToScreen(hWnd, reinterpret_cast<POINT*>(&client.right));
+    client.OffsetRect(-window.left, -window.top);
+    return client;
 }
 
 void AFXAPI InitCaptionMetrics(const CREATESTRUCT& cs, CFont& captionFont, bool replace, int& buttonWidth,

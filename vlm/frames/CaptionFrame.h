@@ -4,6 +4,8 @@
 //   GetCaptionBarRect    the caption bar inside the frame, window coordinates
 //   HitTestCaptionButtons  which caption button a screen point is over
 //   DrawCaptionButtons   every caption button of a window through its painter
+//   DrawCaptionTitle     the window text on the caption, left of the buttons
+//   ClientRectInWindow   the client area in window coordinates
 //   InitCaptionMetrics   caption font and caption-button count at WM_CREATE
 //   PlaceInWorkArea      centring on the nearest monitor's work area
 #pragma once
@@ -39,6 +41,14 @@ AFX_EXT_API UINT AFXAPI HitTestCaptionButtons(HWND hWnd, const RECT& caption, CP
 // minimize glyph stays (property sheets).
 AFX_EXT_API void AFXAPI DrawCaptionButtons(CDC& dc, HWND hWnd, const RECT& caption, AbstractDialogPainter& painter,
                                           DialogCapPaintCallBack& hook, bool restoreWhenIconic);
+
+// The window text through DrawTitleText in the caption font, in the caption
+// rectangle less reservedRight pixels kept for the caption buttons.
+AFX_EXT_API void AFXAPI DrawCaptionTitle(CDC& dc, HWND hWnd, const RECT& caption, int reservedRight, CFont& font,
+                                        AbstractDialogPainter& painter, bool active);
+
+// The client rectangle of the window relative to its window rectangle.
+AFX_EXT_API CRect AFXAPI ClientRectInWindow(HWND hWnd);
 
 // From the creation styles: the caption font (made again when replace is
 // true, else only when there is none), iCaptionWidth and the number of
