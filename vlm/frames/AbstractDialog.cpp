@@ -12,6 +12,16 @@ namespace {
 
 inline int Smaller(int a, int b) { return a < b ? a : b; }
 
+// The icon of the caption: the small icon, else the big one (drawn at the
+// small size).
+HICON CaptionIconOf(HWND hWnd)
+{
+    HICON hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_SMALL, 0);
+    if (hIcon == NULL)
+        hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0);
+    return hIcon;
+}
+
 // Whether the window, or one of its parents, is the desktop's program manager.
 bool isDesktopWindow(HWND hWnd)
 {
@@ -76,7 +86,7 @@ END_MESSAGE_MAP()
 
 AbstractDialog::AbstractDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd),
-      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL)
+      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL), m_boxStyles(0), m_convertedMenu(NULL)
 {
 }
 
@@ -106,6 +116,8 @@ int AbstractDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
 
     InitCaptionMetrics(*lpCreateStruct, m_captionFont, false, m_buttonWidth, m_buttonCount);
+    // A minimize or maximize box removed later keeps its place, disabled.
+    m_boxStyles = (DWORD)lpCreateStruct->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     m_capPaint.Install(this, &AbstractDialog::PaintCallBack);
     if (lpCreateStruct->style & (WS_VSCROLL | WS_HSCROLL))
         m_scrollBarHook.HookWindow(this);
@@ -116,16 +128,14 @@ BOOL AbstractDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindowInMonitor();
-    CMenu* pMenu = GetMenu();
-    if (pMenu != NULL) {
-        UINT path = 0xFFFFFFFF;
-        modifyDialogMenu(path, pMenu);
-    }
+    refreshDialogMenu();
     return TRUE;
 }
 
 void AbstractDialog::CenterWindowInMonitor()
 {
+    // A child dialog (a page or panel embedded in another window) stays
+    // where its parent puts it.
     PlaceInWorkArea(*this, false);
 }
 
@@ -133,7 +143,16 @@ LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ACTIVATEAPP && !wParam)
         ::EnumThreadWindows((DWORD)lParam, redrawOverlappingProc, (LPARAM)GetSafeHwnd());
-    return CDialog::WindowProc(message, wParam, lParam);
+    // A menu set with SetMenu (the frame is recalculated for it, as after
+    // DrawMenuBar) is converted before the platform measures its bar.
+    if (message == WM_NCCALCSIZE)
+        refreshDialogMenu();
+    LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    // Items the host inserted or changed, also in its own handler of these,
+    // are converted before the platform measures the menu it opens.
+    if ((message == WM_INITMENU || message == WM_INITMENUPOPUP) && ::IsWindow(m_hWnd))
+        refreshDialogMenu();
+    return result;
 }
 
 // ---- geometry
@@ -141,7 +160,8 @@ LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void AbstractDialog::getCaptionRect(RECT& rect)
 {
     GetCaptionBarRect(m_hWnd, rect);
-    if (::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0) != 0) {
+    const bool tool = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE));
+    if (!tool && CaptionIconOf(m_hWnd) != NULL) {
         int s = Smaller(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
         rect.left += s + 6;
     } else {
@@ -164,7 +184,7 @@ void AbstractDialog::getIconRect(RECT& rect)
 
 void AbstractDialog::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
-    DrawCaptionButtons(dc, m_hWnd, captionRect, *m_painter, m_capPaint, true);
+    DrawCaptionButtons(dc, m_hWnd, captionRect, m_boxStyles, *m_painter, m_capPaint, true);
 }
 
 // ---- painting
@@ -203,18 +223,23 @@ void AbstractDialog::drawNonClient(CDC& mem, const CRect& bounds)
     CRect caption;
     getCaptionRect(caption);
     m_painter->DrawNonClient(mem, bounds, active);
-    m_painter->DrawTitleBar(mem, caption, active);
+    // Without a caption: the frame and the menu bar only.
+    const bool captioned = HasCaption((DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE));
+    if (captioned)
+        m_painter->DrawTitleBar(mem, caption, active);
     drawMenuBar(mem);
+    if (captioned) {
+        HICON hIcon = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE)) ? NULL : CaptionIconOf(m_hWnd);
+        if (hIcon != NULL) {
+            CRect icon;
+            getIconRect(icon);
+            ::DrawIconEx(mem.GetSafeHdc(), icon.left, icon.top, hIcon, icon.Width(), icon.Height(), 0, NULL,
+                         DI_NORMAL);
+        }
 
-    HICON hIcon = (HICON)::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0);
-    if (hIcon != NULL) {
-        CRect icon;
-        getIconRect(icon);
-        ::DrawIconEx(mem.GetSafeHdc(), icon.left, icon.top, hIcon, icon.Width(), icon.Height(), 0, NULL, DI_NORMAL);
+        drawSystemButtons(mem, caption);
+        DrawCaptionTitle(mem, m_hWnd, caption, m_buttonWidth * m_buttonCount, m_captionFont, *m_painter, active);
     }
-
-    drawSystemButtons(mem, caption);
-    DrawCaptionTitle(mem, m_hWnd, caption, m_buttonWidth * m_buttonCount, m_captionFont, *m_painter, active);
 }
 
 void AbstractDialog::drawClient(CDC& dc, const CRect& client)
@@ -274,15 +299,24 @@ LRESULT AbstractDialog::OnNcHitTest(CPoint point)
 UINT AbstractDialog::OnNcHitTest(CPoint point)
 #endif
 {
+    CRect window;
+    GetWindowRect(&window);
+    CPoint pt(point.x - window.left, point.y - window.top);
+
+    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
+    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     CRect caption;
     getCaptionRect(caption);
-    UINT button = HitTestCaptionButtons(m_hWnd, caption, point);
+    UINT button = HitTestCaptionCells(CaptionButtonCells(caption, style, exStyle, m_boxStyles), pt);
     if (button != HTNOWHERE)
         return button;
 
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
     UINT hit = (UINT)Default();
     if ((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && hit == HTMINBUTTON)
+        hit = HTCAPTION;
+    // The platform's larger buttons of a tool window reach beyond the small
+    // skinned cells: there it is caption.
+    if (IsToolWindow(exStyle) && (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON || hit == HTHELP))
         hit = HTCAPTION;
     return hit;
 }

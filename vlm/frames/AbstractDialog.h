@@ -87,4 +87,9 @@ private:
     BOOL modifyDialogMenu(UINT& path, CMenu* pMenu);
     void getMenuItemString(CMenu* pMenu, UINT itemData, CString& text);
     BOOL IsTopLevelMenuItem(UINT itemData);
+    // Converts the bar when it is new or has items that are not owner-drawn.
+    void refreshDialogMenu();
+
+    DWORD m_boxStyles;      // WS_MINIMIZEBOX and WS_MAXIMIZEBOX of the creation style
+    HMENU m_convertedMenu;  // the bar as last converted
 };

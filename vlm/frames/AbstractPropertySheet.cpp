@@ -141,7 +141,8 @@ void AbstractPropertySheet::getCaptionRect(RECT& rect)
 void AbstractPropertySheet::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
     // A sheet keeps the minimize glyph when iconic.
-    DrawCaptionButtons(dc, m_hWnd, captionRect, *m_painter, m_capPaint, false);
+    DWORD boxes = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    DrawCaptionButtons(dc, m_hWnd, captionRect, boxes, *m_painter, m_capPaint, false);
 }
 
 // ---- painting
@@ -212,9 +213,14 @@ LRESULT AbstractPropertySheet::OnNcHitTest(CPoint point)
 UINT AbstractPropertySheet::OnNcHitTest(CPoint point)
 #endif
 {
+    CRect window;
+    GetWindowRect(&window);
+    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
+    DWORD boxes = style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     CRect caption;
     getCaptionRect(caption);
-    UINT button = HitTestCaptionButtons(m_hWnd, caption, point);
+    CaptionButtonCells cells(caption, style, (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE), boxes);
+    UINT button = HitTestCaptionCells(cells, CPoint(point.x - window.left, point.y - window.top));
     if (button != HTNOWHERE)
         return button;
     return (UINT)Default();

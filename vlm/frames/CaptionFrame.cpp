@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "core/DrawHelpers.h"
-#include "frames/AbstractDialog.h"
+#include "frames/AbstractDialogPainter.h"
 #include "frames/DialogCapPaintCallBack.h"
 #include "menus/MenuHelpers.h"
 
@@ -13,20 +13,36 @@ inline int Smaller(int a, int b) { return a < b ? a : b; }
 
 }  // namespace
 
-CaptionButtonCells::CaptionButtonCells(const RECT& caption, DWORD style, DWORD exStyle)
+CaptionButtonCells::CaptionButtonCells(const RECT& caption, DWORD style, DWORD exStyle, DWORD boxStyles)
+    : hasClose(false), hasMaxHelp(false), hasMin(false), maxInCell(false)
 {
-    int a = ::GetSystemMetrics(SM_CXSIZE);
-    int b = ::GetSystemMetrics(SM_CYSIZE);
-    int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
-    CRect cell(caption.right - a, t + 2, caption.right, t + b - 2);
+    if (!HasCaption(style))
+        return;
+    const bool tool = IsToolWindow(exStyle);
+    int a = ::GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
+    int b = ::GetSystemMetrics(tool ? SM_CYSMSIZE : SM_CYSIZE);
+    CRect cell;
+    if (tool) {
+        int top = caption.top + ((caption.bottom - caption.top) - (b - 4)) / 2;
+        cell.SetRect(caption.right - a, top, caption.right, top + b - 4);
+    } else {
+        int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
+        cell.SetRect(caption.right - a, t + 2, caption.right, t + b - 2);
+    }
+    // As on the platform, the boxes go together: one of them removed
+    // while the other stays is shown disabled; both removed, neither.
+    DWORD boxes = style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (boxes != 0)
+        boxes |= boxStyles;
     hasClose = (style & WS_SYSMENU) != 0;
     close = cell;
-    hasMaxHelp = (style & WS_MAXIMIZEBOX) != 0 || (exStyle & WS_EX_CONTEXTHELP) != 0;
+    maxInCell = (boxes & WS_MAXIMIZEBOX) != 0;
+    hasMaxHelp = maxInCell || (exStyle & WS_EX_CONTEXTHELP) != 0;
     if (hasMaxHelp) {
         cell.OffsetRect(-a, 0);
         maxHelp = cell;
     }
-    hasMin = (style & WS_MINIMIZEBOX) != 0;
+    hasMin = (boxes & WS_MINIMIZEBOX) != 0;
     if (hasMin) {
         cell.OffsetRect(-(a - 2), 0);
         minimize = cell;
@@ -46,23 +62,19 @@ void AFXAPI GetCaptionBarRect(HWND hWnd, RECT& rect)
         fx = ::GetSystemMetrics(SM_CXDLGFRAME);
         fy = ::GetSystemMetrics(SM_CYDLGFRAME);
     }
+    const bool tool = IsToolWindow((DWORD)::GetWindowLongW(hWnd, GWL_EXSTYLE));
     rect.left = fx;
     rect.right = (window.right - window.left) - fx;
     rect.top = fy;
-    rect.bottom = fy + ::GetSystemMetrics(SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
+    rect.bottom = fy + ::GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
 }
 
-UINT AFXAPI HitTestCaptionButtons(HWND hWnd, const RECT& caption, CPoint screenPoint)
+UINT AFXAPI HitTestCaptionCells(const CaptionButtonCells& cells, CPoint point)
 {
-    RECT window = { 0, 0, 0, 0 };
-    ::GetWindowRect(hWnd, &window);
-    CPoint point(screenPoint.x - window.left, screenPoint.y - window.top);
-    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
-    CaptionButtonCells cells(caption, style, (DWORD)::GetWindowLongW(hWnd, GWL_EXSTYLE));
     if (cells.hasClose && cells.close.PtInRect(point))
         return HTCLOSE;
     if (cells.hasMaxHelp && cells.maxHelp.PtInRect(point))
-        return (style & WS_MAXIMIZEBOX) ? HTMAXBUTTON : HTHELP;
+        return cells.maxInCell ? HTMAXBUTTON : HTHELP;
     if (cells.hasMin && cells.minimize.PtInRect(point))
         return HTMINBUTTON;
     return HTNOWHERE;
@@ -70,46 +82,52 @@ UINT AFXAPI HitTestCaptionButtons(HWND hWnd, const RECT& caption, CPoint screenP
 
 namespace {
 
-// The look of one caption button as the hook shows it.
-struct ButtonState {
-    bool pressed, hot, active;
-    ButtonState(DialogCapPaintCallBack& hook, int nHitCode)
-        : pressed(hook.GetDownType() == nHitCode), hot(hook.GetMouseOverType() == nHitCode), active(hook.IsActive())
-    {
+// The disabled glyph of a button that has no disabled look (restore).
+const int NO_DISABLED_LOOK = -1;
+
+// One caption button: the disabled look (a DFCS_CAPTION glyph) when the hook
+// says it cannot be used, else pressed, hot and active as the hook
+// shows it, through the painter's operation for that button.
+typedef void (AbstractDialogPainter::*ButtonDraw)(CDC&, const RECT&, bool, bool, bool);
+
+void drawButton(CDC& dc, const RECT& rect, int nHitCode, int disabledGlyph, ButtonDraw draw,
+                AbstractDialogPainter& painter, DialogCapPaintCallBack& hook)
+{
+    if (disabledGlyph != NO_DISABLED_LOOK && !hook.IsButtonEnabled(nHitCode)) {
+        painter.DrawDisabledButton(dc, rect, (UINT)disabledGlyph, hook.IsActive());
+        return;
     }
-};
+    (painter.*draw)(dc, rect, hook.GetDownType() == nHitCode, hook.GetMouseOverType() == nHitCode, hook.IsActive());
+}
 
 }  // namespace
 
-void AFXAPI DrawCaptionButtons(CDC& dc, HWND hWnd, const RECT& caption, AbstractDialogPainter& painter,
-                               DialogCapPaintCallBack& hook, bool restoreWhenIconic)
+void AFXAPI DrawCaptionButtons(CDC& dc, HWND hWnd, const RECT& caption, DWORD boxStyles,
+                               AbstractDialogPainter& painter, DialogCapPaintCallBack& hook, bool restoreWhenIconic)
 {
     DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
     DWORD exStyle = (DWORD)::GetWindowLongW(hWnd, GWL_EXSTYLE);
-    CaptionButtonCells cells(caption, style, exStyle);
-    bool iconicRestore = restoreWhenIconic && ::IsIconic(hWnd);
-    if (cells.hasClose) {
-        ButtonState s(hook, HTCLOSE);
-        painter.DrawCloseButton(dc, cells.close, s.pressed, s.hot, s.active);
-    }
+    CaptionButtonCells cells(caption, style, exStyle, boxStyles);
+    const bool iconic = restoreWhenIconic && ::IsIconic(hWnd);
+    if (cells.hasClose)
+        drawButton(dc, cells.close, HTCLOSE, DFCS_CAPTIONCLOSE, &AbstractDialogPainter::DrawCloseButton, painter, hook);
     if (cells.hasMaxHelp) {
-        if ((style & WS_MAXIMIZEBOX) == 0) {
-            ButtonState s(hook, HTHELP);
-            painter.DrawHelpButton(dc, cells.maxHelp, s.pressed, s.hot, s.active);
-        } else if (::IsZoomed(hWnd)) {
-            ButtonState s(hook, iconicRestore ? HTMINBUTTON : HTMAXBUTTON);
-            painter.DrawRestoreButton(dc, cells.maxHelp, s.pressed, s.hot, s.active);
-        } else {
-            ButtonState s(hook, HTMAXBUTTON);
-            painter.DrawMaxButton(dc, cells.maxHelp, s.pressed, s.hot, s.active);
-        }
+        if (!cells.maxInCell)
+            drawButton(dc, cells.maxHelp, HTHELP, DFCS_CAPTIONHELP, &AbstractDialogPainter::DrawHelpButton, painter,
+                       hook);
+        else if (::IsZoomed(hWnd))
+            drawButton(dc, cells.maxHelp, iconic ? HTMINBUTTON : HTMAXBUTTON, NO_DISABLED_LOOK,
+                       &AbstractDialogPainter::DrawRestoreButton, painter, hook);
+        else
+            drawButton(dc, cells.maxHelp, HTMAXBUTTON, DFCS_CAPTIONMAX, &AbstractDialogPainter::DrawMaxButton, painter,
+                       hook);
     }
     if (cells.hasMin) {
-        ButtonState s(hook, HTMINBUTTON);
-        if (iconicRestore)
-            painter.DrawRestoreButton(dc, cells.minimize, s.pressed, s.hot, s.active);
+        if (iconic)
+            drawButton(dc, cells.minimize, HTMINBUTTON, NO_DISABLED_LOOK, &AbstractDialogPainter::DrawRestoreButton, painter, hook);
         else
-            painter.DrawMinButton(dc, cells.minimize, s.pressed, s.hot, s.active);
+            drawButton(dc, cells.minimize, HTMINBUTTON, DFCS_CAPTIONMIN, &AbstractDialogPainter::DrawMinButton,
+                       painter, hook);
     }
 }
 
@@ -139,12 +157,13 @@ void AFXAPI InitCaptionMetrics(const CREATESTRUCT& cs, CFont& captionFont, bool 
 {
     NONCLIENTMETRICSW ncm;
     GetNonClientMetrics(ncm);
+    const bool tool = IsToolWindow(cs.dwExStyle);
     if (replace)
         captionFont.DeleteObject();
     if (captionFont.GetSafeHandle() == NULL)
-        captionFont.CreateFontIndirect(&ncm.lfCaptionFont);
+        captionFont.CreateFontIndirect(tool ? &ncm.lfSmCaptionFont : &ncm.lfCaptionFont);
 
-    buttonWidth = ncm.iCaptionWidth;
+    buttonWidth = tool ? ncm.iSmCaptionWidth : ncm.iCaptionWidth;
     buttonCount = (cs.style & WS_MINIMIZEBOX) ? 2 : 1;
     if (cs.style & WS_MAXIMIZEBOX)
         ++buttonCount;
@@ -154,7 +173,7 @@ void AFXAPI InitCaptionMetrics(const CREATESTRUCT& cs, CFont& captionFont, bool 
 
 void AFXAPI PlaceInWorkArea(CWnd& wnd, bool clampSize)
 {
-    if (wnd.GetSafeHwnd() == NULL)
+    if (wnd.GetSafeHwnd() == NULL || (wnd.GetStyle() & WS_CHILD) != 0)
         return;
     CRect window;
     wnd.GetWindowRect(&window);
