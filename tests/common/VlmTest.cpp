@@ -287,6 +287,67 @@ HWND CreateTestWindow(int width, int height, DWORD style, const wchar_t* title)
     return hwnd;
 }
 
+void TapKeys(const std::vector<WORD>& keys)
+{
+    std::vector<INPUT> in;
+    for (size_t i = 0; i < keys.size() * 2; ++i) {
+        INPUT one = {};
+        one.type = INPUT_KEYBOARD;
+        bool up = i >= keys.size();
+        one.ki.wVk = up ? keys[keys.size() * 2 - 1 - i] : keys[i];
+        one.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        in.push_back(one);
+    }
+    if (!in.empty())
+        ::SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
+}
+
+void TapKey(WORD vk)
+{
+    TapKeys(std::vector<WORD>(1, vk));
+}
+
+namespace {
+
+struct StepRun {
+    const std::vector<Step>* steps;
+    const Step* finish;
+    size_t next;
+};
+StepRun* t_run = NULL;
+
+void CALLBACK StepTick(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (t_run == NULL) {
+        ::KillTimer(NULL, id);
+        return;
+    }
+    StepRun& run = *t_run;
+    if (run.next < run.steps->size()) {
+        (*run.steps)[run.next++]();
+        return;
+    }
+    ::KillTimer(NULL, id);
+    t_run = NULL;
+    if (*run.finish)
+        (*run.finish)();
+}
+
+}  // namespace
+
+INT_PTR RunWithSteps(const std::function<INT_PTR()>& modal, const std::vector<Step>& steps, const Step& finish,
+                     UINT tickMs)
+{
+    StepRun run = { &steps, &finish, 0 };
+    StepRun* outer = t_run;
+    t_run = &run;
+    UINT_PTR timer = ::SetTimer(NULL, 0, tickMs, &StepTick);
+    INT_PTR result = modal();
+    ::KillTimer(NULL, timer);
+    t_run = outer;
+    return result;
+}
+
 ActiveElsewhere::ActiveElsewhere() : hwnd(CreateTestWindow(200, 100))
 {
     ::SetWindowPos(hwnd, HWND_TOP, 900, 600, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);

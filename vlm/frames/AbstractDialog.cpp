@@ -5,24 +5,12 @@
 
 #include "core/DrawHelpers.h"
 #include "core/PaintCycle.h"
+#include "frames/CaptionFrame.h"
 #include "menus/MenuHelpers.h"
 
 namespace {
 
 inline int Smaller(int a, int b) { return a < b ? a : b; }
-
-// A window with the caption bar (WS_CAPTION is two bits: WS_BORDER and
-// WS_DLGFRAME).
-inline bool HasCaption(DWORD style)
-{
-    return (style & WS_CAPTION) == WS_CAPTION;
-}
-
-// A tool window has the small caption and small caption buttons, no icon.
-inline bool IsToolWindow(DWORD exStyle)
-{
-    return (exStyle & WS_EX_TOOLWINDOW) != 0;
-}
 
 // The icon of the caption: the small icon, else the big one (drawn at the
 // small size).
@@ -127,21 +115,9 @@ int AbstractDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (Default() == -1)
         return -1;
 
-    NONCLIENTMETRICSW ncm;
-    GetNonClientMetrics(ncm);
-    const bool tool = IsToolWindow(lpCreateStruct->dwExStyle);
-    if (m_captionFont.GetSafeHandle() == NULL)
-        m_captionFont.CreateFontIndirect(tool ? &ncm.lfSmCaptionFont : &ncm.lfCaptionFont);
-
-    m_buttonWidth = tool ? ncm.iSmCaptionWidth : ncm.iCaptionWidth;
+    InitCaptionMetrics(*lpCreateStruct, m_captionFont, false, m_buttonWidth, m_buttonCount);
     // A minimize or maximize box removed later keeps its place, disabled.
     m_boxStyles = (DWORD)lpCreateStruct->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-    m_buttonCount = (lpCreateStruct->style & WS_MINIMIZEBOX) ? 2 : 1;
-    if (lpCreateStruct->style & WS_MAXIMIZEBOX)
-        ++m_buttonCount;
-    if (lpCreateStruct->dwExStyle & WS_EX_CONTEXTHELP)
-        ++m_buttonCount;
-
     m_capPaint.Install(this, &AbstractDialog::PaintCallBack);
     if (lpCreateStruct->style & (WS_VSCROLL | WS_HSCROLL))
         m_scrollBarHook.HookWindow(this);
@@ -160,25 +136,7 @@ void AbstractDialog::CenterWindowInMonitor()
 {
     // A child dialog (a page or panel embedded in another window) stays
     // where its parent puts it.
-    if (GetSafeHwnd() == NULL || (GetStyle() & WS_CHILD) != 0)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    int w = window.Width();
-    int h = window.Height();
-
-    HMONITOR hMonitor = ::MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST);
-    MONITORINFO info;
-    memset(&info, 0, sizeof(info));
-    info.cbSize = sizeof(info);
-    if (hMonitor == NULL || !::GetMonitorInfoW(hMonitor, &info))
-        return;
-    const RECT& work = info.rcWork;
-    int ww = work.right - work.left;
-    int wh = work.bottom - work.top;
-    int x = work.left + (ww - Smaller(w, ww)) / 2;
-    int y = work.top + (wh - Smaller(h, wh)) / 2;
-    MoveWindow(x, y, w, h, TRUE);
+    PlaceInWorkArea(*this, false);
 }
 
 LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -201,22 +159,8 @@ LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void AbstractDialog::getCaptionRect(RECT& rect)
 {
-    CRect window;
-    GetWindowRect(&window);
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    int fx, fy;
-    if (style & WS_THICKFRAME) {
-        fx = ::GetSystemMetrics(SM_CXFRAME);
-        fy = ::GetSystemMetrics(SM_CYFRAME);
-    } else {
-        fx = ::GetSystemMetrics(SM_CXDLGFRAME);
-        fy = ::GetSystemMetrics(SM_CYDLGFRAME);
-    }
-    rect.left = fx;
-    rect.right = window.Width() - fx;
-    rect.top = fy;
+    GetCaptionBarRect(m_hWnd, rect);
     const bool tool = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE));
-    rect.bottom = fy + ::GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
     if (!tool && CaptionIconOf(m_hWnd) != NULL) {
         int s = Smaller(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
         rect.left += s + 6;
@@ -238,130 +182,9 @@ void AbstractDialog::getIconRect(RECT& rect)
     rect.bottom = caption.top + d + s - 1;
 }
 
-namespace {
-
-// The caption-button cells of a window of the given style. Without a
-// caption there are none. A tool window's cells have the small button size,
-// centred in its small caption. A minimize or maximize box of the creation
-// style (boxStyles) keeps its cell when the style loses it but keeps the
-// other box.
-struct ButtonCells {
-    CRect close, maxHelp, minimize;
-    bool hasClose, hasMaxHelp, hasMin;
-    bool maxInCell;     // the maximize/help cell holds maximize (or restore)
-
-    ButtonCells(const RECT& caption, DWORD style, DWORD exStyle, DWORD boxStyles)
-        : hasClose(false), hasMaxHelp(false), hasMin(false), maxInCell(false)
-    {
-        if (!HasCaption(style))
-            return;
-        const bool tool = IsToolWindow(exStyle);
-        int a = ::GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
-        int b = ::GetSystemMetrics(tool ? SM_CYSMSIZE : SM_CYSIZE);
-        CRect cell;
-        if (tool) {
-            int top = caption.top + ((caption.bottom - caption.top) - (b - 4)) / 2;
-            cell.SetRect(caption.right - a, top, caption.right, top + b - 4);
-        } else {
-            int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
-            cell.SetRect(caption.right - a, t + 2, caption.right, t + b - 2);
-        }
-        // As on the platform, the boxes go together: one of them removed
-        // while the other stays is shown disabled; both removed, neither.
-        DWORD boxes = style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-        if (boxes != 0)
-            boxes |= boxStyles;
-        hasClose = (style & WS_SYSMENU) != 0;
-        close = cell;
-        maxInCell = (boxes & WS_MAXIMIZEBOX) != 0;
-        hasMaxHelp = maxInCell || (exStyle & WS_EX_CONTEXTHELP) != 0;
-        if (hasMaxHelp) {
-            cell.OffsetRect(-a, 0);
-            maxHelp = cell;
-        }
-        hasMin = (boxes & WS_MINIMIZEBOX) != 0;
-        if (hasMin) {
-            cell.OffsetRect(-(a - 2), 0);
-            minimize = cell;
-        }
-    }
-};
-
-}  // namespace
-
-void AbstractDialog::getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active)
-{
-    pressed = m_capPaint.GetDownType() == nHitCode;
-    hot = m_capPaint.GetMouseOverType() == nHitCode;
-    active = m_capPaint.IsActive();
-}
-
-void AbstractDialog::drawCloseButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTCLOSE, pressed, hot, active);
-    m_painter->DrawCloseButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawHelpButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTHELP, pressed, hot, active);
-    m_painter->DrawHelpButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawMaxButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawMaxButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawMinButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMINBUTTON, pressed, hot, active);
-    m_painter->DrawMinButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawRestoreButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(IsIconic() ? HTMINBUTTON : HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawRestoreButton(dc, rect, pressed, hot, active);
-}
-
-bool AbstractDialog::drawDisabledButton(CDC& dc, const RECT& rect, int nHitCode, UINT button)
-{
-    if (m_capPaint.IsButtonEnabled(nHitCode))
-        return false;
-    m_painter->DrawDisabledButton(dc, rect, button, m_capPaint.IsActive());
-    return true;
-}
-
 void AbstractDialog::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
-    ButtonCells cells(captionRect, style, exStyle, m_boxStyles);
-    if (cells.hasClose && !drawDisabledButton(dc, cells.close, HTCLOSE, DFCS_CAPTIONCLOSE))
-        drawCloseButton(dc, cells.close);
-    if (cells.hasMaxHelp) {
-        if (cells.maxInCell) {
-            if (IsZoomed())
-                drawRestoreButton(dc, cells.maxHelp);
-            else if (!drawDisabledButton(dc, cells.maxHelp, HTMAXBUTTON, DFCS_CAPTIONMAX))
-                drawMaxButton(dc, cells.maxHelp);
-        } else if (!drawDisabledButton(dc, cells.maxHelp, HTHELP, DFCS_CAPTIONHELP)) {
-            drawHelpButton(dc, cells.maxHelp);
-        }
-    }
-    if (cells.hasMin) {
-        if (IsIconic())
-            drawRestoreButton(dc, cells.minimize);
-        else if (!drawDisabledButton(dc, cells.minimize, HTMINBUTTON, DFCS_CAPTIONMIN))
-            drawMinButton(dc, cells.minimize);
-    }
+    DrawCaptionButtons(dc, m_hWnd, captionRect, m_boxStyles, *m_painter, m_capPaint, true);
 }
 
 // ---- painting
@@ -374,10 +197,7 @@ void AbstractDialog::OnNcPaint()
     CWindowDC dc(this);
     CRect window;
     GetWindowRect(&window);
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    client.OffsetRect(-window.left, -window.top);
+    CRect client = ClientRectInWindow(m_hWnd);
     CRect bounds(0, 0, window.Width(), window.Height());
 
     // The whole window is drawn off-screen; the client area is left alone,
@@ -418,12 +238,7 @@ void AbstractDialog::drawNonClient(CDC& mem, const CRect& bounds)
         }
 
         drawSystemButtons(mem, caption);
-
-        CString title;
-        GetWindowText(title);
-        CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
-        FontScope font(mem, &m_captionFont);
-        m_painter->DrawTitleText(mem, titleRect, title, active);
+        DrawCaptionTitle(mem, m_hWnd, caption, m_buttonWidth * m_buttonCount, m_captionFont, *m_painter, active);
     }
 }
 
@@ -492,13 +307,9 @@ UINT AbstractDialog::OnNcHitTest(CPoint point)
     DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     CRect caption;
     getCaptionRect(caption);
-    ButtonCells cells(caption, style, exStyle, m_boxStyles);
-    if (cells.hasClose && cells.close.PtInRect(pt))
-        return HTCLOSE;
-    if (cells.hasMaxHelp && cells.maxHelp.PtInRect(pt))
-        return cells.maxInCell ? HTMAXBUTTON : HTHELP;
-    if (cells.hasMin && cells.minimize.PtInRect(pt))
-        return HTMINBUTTON;
+    UINT button = HitTestCaptionCells(CaptionButtonCells(caption, style, exStyle, m_boxStyles), pt);
+    if (button != HTNOWHERE)
+        return button;
 
     UINT hit = (UINT)Default();
     if ((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && hit == HTMINBUTTON)

@@ -77,15 +77,6 @@ private:
     void getCaptionRect(RECT& rect);
     void getIconRect(RECT& rect);
     void drawSystemButtons(CDC& dc, const RECT& captionRect);
-    void drawCloseButton(CDC& dc, const RECT& rect);
-    void drawMaxButton(CDC& dc, const RECT& rect);
-    void drawRestoreButton(CDC& dc, const RECT& rect);
-    void drawMinButton(CDC& dc, const RECT& rect);
-    void drawHelpButton(CDC& dc, const RECT& rect);
-    void getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active);
-    // The disabled look, when the button with the hit code cannot be used;
-    // false (nothing drawn) when it can.
-    bool drawDisabledButton(CDC& dc, const RECT& rect, int nHitCode, UINT button);
 
     // Menu bar and owner-drawn drop-down items (menus/DialogMenuBar.cpp).
     // Whether a menu is the bar's or one of its drop-downs (see there).

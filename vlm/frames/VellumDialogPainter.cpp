@@ -3,6 +3,7 @@
 #include "core/BitmapDrawer.h"
 #include "core/DrawHelpers.h"
 #include "core/SkinBitmaps.h"
+#include "menus/MenuGlyph.h"
 
 namespace {
 
@@ -265,26 +266,7 @@ void VellumDialogPainter::DrawMenuBarSeparator(CDC& dc, const RECT& rect)
 
 void VellumDialogPainter::drawSymbol(CDC& dc, const RECT& rect, UINT glyph, bool white)
 {
-    int w = ::GetSystemMetrics(SM_CXSMICON);
-    int h = rect.bottom - rect.top;
-    if (w <= 0 || h <= 0)
-        return;
-    CRect local(0, 0, w, h);
-
-    // The platform draws a black glyph on white.
-    OffscreenBuffer glyphPicture(dc, w, h);
-    if (!glyphPicture.IsReady())
-        return;
-    glyphPicture.GetDC().DrawFrameControl(&local, DFC_MENU, glyph);
-    if (!white) {
-        dc.TransparentBlt(rect.left, rect.top, w, h, &glyphPicture.GetDC(), 0, 0, w, h, WHITE);
-        return;
-    }
-
-    // Inverted, the glyph is white on black.
-    OffscreenBuffer inverted(dc, w, h);
-    if (!inverted.IsReady())
-        return;
-    inverted.GetDC().BitBlt(0, 0, w, h, &glyphPicture.GetDC(), 0, 0, NOTSRCCOPY);
-    dc.TransparentBlt(rect.left, rect.top, w, h, &inverted.GetDC(), 0, 0, w, h, BLACK);
+    CRect area(rect);
+    area.right = area.left + ::GetSystemMetrics(SM_CXSMICON);
+    DrawMenuGlyph(dc, area, glyph, white);
 }
