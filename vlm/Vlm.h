@@ -38,6 +38,12 @@
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
 
+// Header controls
+#include "controls/headers/AbstractHeaderPainter.h"
+#include "controls/headers/AbstractHeaderCtrl.h"
+#include "controls/headers/VellumHeaderPainter.h"
+#include "controls/headers/VellumHeaderCtrl.h"
+
 // Message box
 #include "msgbox/MessageBoxDialog.h"
 #include "msgbox/VellumMessageBox.h"
