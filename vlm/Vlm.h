@@ -38,6 +38,14 @@
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
 
+// Lists and combo boxes
+#include "controls/lists/VellumListBox.h"
+#include "controls/lists/VellumListCtrl.h"
+#include "controls/lists/AbstractComboBoxPainter.h"
+#include "controls/lists/AbstractComboBox.h"
+#include "controls/lists/VellumComboBoxPainter.h"
+#include "controls/lists/VellumComboBox.h"
+
 // Header controls
 #include "controls/headers/AbstractHeaderPainter.h"
 #include "controls/headers/AbstractHeaderCtrl.h"

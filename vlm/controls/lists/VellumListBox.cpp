@@ -1,0 +1,128 @@
+#include "controls/lists/VellumListBox.h"
+
+#include "controls/lists/ListRows_p.h"
+#include "core/DrawHelpers.h"
+
+IMPLEMENT_DYNAMIC(VellumListBox, CListBox)
+
+BEGIN_MESSAGE_MAP(VellumListBox, CListBox)
+    ON_WM_ERASEBKGND()
+    ON_WM_ENABLE()
+    ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
+VellumListBox::VellumListBox()
+{
+}
+
+VellumListBox::~VellumListBox()
+{
+}
+
+void VellumListBox::Vellum()
+{
+}
+
+void VellumListBox::PreSubclassWindow()
+{
+    CListBox::PreSubclassWindow();
+    // A list box from a template asked its parent for the item height
+    // before it was bound to this object: give it the height MeasureItem
+    // answers.
+    if (m_hWnd != NULL && (GetStyle() & LBS_OWNERDRAWFIXED) != 0)
+        SetItemHeight(0, LIST_ROW_HEIGHT);
+}
+
+void VellumListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    if (lpMeasureItemStruct != NULL)
+        lpMeasureItemStruct->itemHeight = LIST_ROW_HEIGHT;
+}
+
+int VellumListBox::CompareItem(LPCOMPAREITEMSTRUCT)
+{
+    return 0;
+}
+
+CString VellumListBox::itemText(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CString text;
+    // With LBS_HASSTRINGS the list box keeps the text and the item data is
+    // the host's value; without it the item data is the pointer to the text
+    // passed when the item was added.
+    if ((GetStyle() & LBS_HASSTRINGS) != 0) {
+        if ((int)lpDrawItemStruct->itemID < GetCount())
+            GetText(lpDrawItemStruct->itemID, text);
+    } else if (lpDrawItemStruct->itemData != 0) {
+        text = reinterpret_cast<const wchar_t*>(lpDrawItemStruct->itemData);
+    }
+    return text;
+}
+
+void VellumListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (lpDrawItemStruct == NULL || (int)lpDrawItemStruct->itemID == -1)
+        return;
+    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+    if (pDC == NULL)
+        return;
+    CRect item(lpDrawItemStruct->rcItem);
+
+    const DWORD style = GetStyle();
+    RowState state;
+    state.disabled = (style & WS_DISABLED) != 0;
+    state.selected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
+    state.focusItem = (lpDrawItemStruct->itemState & ODS_FOCUS) != 0;
+    state.hasFocus = ::GetFocus() == m_hWnd;
+    state.listView = false;
+    state.noSelection = (style & LBS_NOSEL) != 0;
+    state.showSelAlways = false;
+    bool focusFrame = false;
+    RowLook look = ChooseRowLook(state, focusFrame);
+    if (look == ROW_STRIPE)
+        drawDefaultBkgnd(*pDC, lpDrawItemStruct, item);
+    else
+        FillRowBackground(*pDC, item, look, lpDrawItemStruct->itemID);
+    if (focusFrame)
+        drawFocus(*pDC, item, ListRowColors::FOCUS_FRAME);
+
+    CRect textRect(item.left + 2, item.top, item.right + ::GetSystemMetrics(SM_CXVSCROLL), item.bottom);
+    DrawRowText(*pDC, textRect, itemText(lpDrawItemStruct),
+                look == ROW_DISABLED ? ListRowColors::DISABLED_TEXT : ListRowColors::TEXT);
+}
+
+void VellumListBox::drawDefaultBkgnd(CDC& dc, LPDRAWITEMSTRUCT lpDrawItemStruct, const RECT& rect)
+{
+    FillRowBackground(dc, rect, ROW_STRIPE, lpDrawItemStruct->itemID);
+}
+
+void VellumListBox::drawFocus(CDC& dc, const RECT& rect, COLORREF color)
+{
+    DrawRowFocus(dc, rect, color);
+}
+
+BOOL VellumListBox::OnEraseBkgnd(CDC* pDC)
+{
+    if (pDC == NULL)
+        return TRUE;
+    CRect client;
+    GetClientRect(&client);
+    if ((GetStyle() & WS_DISABLED) != 0) {
+        pDC->FillSolidRect(&client, ListRowColors::DISABLED_BACKGROUND);
+        return TRUE;
+    }
+    int top = GetTopIndex();
+    FillStripes(*pDC, client, client.top, top < 0 ? 0 : top, GetItemHeight(0), true);
+    return TRUE;
+}
+
+void VellumListBox::OnEnable(BOOL bEnable)
+{
+    Default();
+    InvalidateWhole(*this);
+}
+
+void VellumListBox::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    Default();
+}

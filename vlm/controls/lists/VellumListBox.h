@@ -1,0 +1,36 @@
+// VellumListBox  the skin's list box: a one-pixel frame of four strips,
+//                skinned scroll bars, striped rows and, for an owner-drawn
+//                list box with fixed-height items, the items themselves
+#pragma once
+
+#include <afxwin.h>
+
+class AFX_EXT_CLASS VellumListBox : public CListBox
+{
+    DECLARE_DYNAMIC(VellumListBox)
+public:
+    VellumListBox();
+    virtual ~VellumListBox();
+
+    // Puts the frame and the skinned scroll bars in place; call once the
+    // window exists in its final place.
+    void Vellum();
+
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct);
+
+protected:
+    virtual void PreSubclassWindow();
+
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void drawDefaultBkgnd(CDC& dc, LPDRAWITEMSTRUCT lpDrawItemStruct, const RECT& rect);
+    void drawFocus(CDC& dc, const RECT& rect, COLORREF color);
+    CString itemText(LPDRAWITEMSTRUCT lpDrawItemStruct);
+};

@@ -1,0 +1,172 @@
+#include "controls/lists/VellumListCtrl.h"
+
+#include "controls/lists/ListRows_p.h"
+#include "core/DrawHelpers.h"
+
+#include <commctrl.h>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(VellumListCtrl, CListCtrl)
+
+BEGIN_MESSAGE_MAP(VellumListCtrl, CListCtrl)
+    ON_WM_MEASUREITEM_REFLECT()
+    ON_WM_ERASEBKGND()
+    ON_WM_ENABLE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+VellumListCtrl::VellumListCtrl()
+{
+}
+
+VellumListCtrl::~VellumListCtrl()
+{
+}
+
+CHeaderCtrl* VellumListCtrl::header()
+{
+    HWND hHeader = (HWND)::SendMessageW(m_hWnd, LVM_GETHEADER, 0, 0);
+    if (hHeader == NULL)
+        return NULL;
+    if (m_headerCtrl.GetSafeHwnd() == hHeader)
+        return &m_headerCtrl;
+    return (CHeaderCtrl*)CWnd::FromHandle(hHeader);
+}
+
+void VellumListCtrl::PreSubclassWindow()
+{
+    // An owner-drawn list view asks its parent for the item height again
+    // when its position changes; that reaches MeasureItem.
+    CRect window;
+    GetWindowRect(&window);
+    WINDOWPOS pos;
+    memset(&pos, 0, sizeof(pos));
+    pos.hwnd = m_hWnd;
+    pos.hwndInsertAfter = NULL;
+    pos.cx = window.Width();
+    pos.cy = window.Height();
+    pos.flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    SendMessage(WM_WINDOWPOSCHANGED, 0, (LPARAM)&pos);
+    CListCtrl::PreSubclassWindow();
+}
+
+void VellumListCtrl::Vellum()
+{
+    if (m_hWnd == NULL)
+        return;
+    HWND hHeader = (HWND)::SendMessageW(m_hWnd, LVM_GETHEADER, 0, 0);
+    if (hHeader != NULL && m_headerCtrl.GetSafeHwnd() == NULL)
+        m_headerCtrl.SubclassWindow(hHeader);
+}
+
+void VellumListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    if (lpMeasureItemStruct != NULL)
+        lpMeasureItemStruct->itemHeight = LIST_ROW_HEIGHT;
+}
+
+void VellumListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (lpDrawItemStruct == NULL)
+        return;
+    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+    if (pDC == NULL)
+        return;
+    CRect item(lpDrawItemStruct->rcItem);
+
+    const DWORD style = GetStyle();
+    RowState state;
+    state.disabled = (style & WS_DISABLED) != 0;
+    state.selected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
+    state.focusItem = (lpDrawItemStruct->itemState & ODS_FOCUS) != 0;
+    state.hasFocus = ::GetFocus() == m_hWnd;
+    state.listView = true;
+    state.noSelection = false;
+    state.showSelAlways = (style & LVS_SHOWSELALWAYS) != 0;
+    bool focusFrame = false;
+    RowLook look = ChooseRowLook(state, focusFrame);
+    if (look == ROW_STRIPE)
+        drawDefaultBkgnd(*pDC, lpDrawItemStruct, item);
+    else
+        FillRowBackground(*pDC, item, look, lpDrawItemStruct->itemID);
+    if (focusFrame)
+        drawFocus(*pDC, item, ListRowColors::FOCUS_FRAME);
+
+    CHeaderCtrl* pHeader = header();
+    int columns = pHeader != NULL ? pHeader->GetItemCount() : 1;
+    if (columns <= 0)
+        return;
+    // Columns in the order the header shows them (the user may have dragged
+    // them into another order).
+    std::vector<int> order(columns);
+    for (int i = 0; i < columns; ++i)
+        order[i] = i;
+    if (pHeader != NULL)
+        ::SendMessageW(m_hWnd, LVM_GETCOLUMNORDERARRAY, columns, (LPARAM)&order[0]);
+
+    const COLORREF color = look == ROW_DISABLED ? ListRowColors::DISABLED_TEXT : ListRowColors::TEXT;
+    CRect cell(item);
+    for (int i = 0; i < columns; ++i) {
+        int column = order[i] >= 0 && order[i] < columns ? order[i] : i;
+        int width = GetColumnWidth(column);
+        cell.right = cell.left + width;
+        CRect textRect(cell.left + 2, cell.top, cell.right, cell.bottom);
+        if (textRect.right > textRect.left)
+            DrawRowText(*pDC, textRect, GetItemText(lpDrawItemStruct->itemID, column), color);
+        cell.left += width;
+    }
+}
+
+void VellumListCtrl::drawDefaultBkgnd(CDC& dc, LPDRAWITEMSTRUCT lpDrawItemStruct, const RECT& rect)
+{
+    FillRowBackground(dc, rect, ROW_STRIPE, lpDrawItemStruct->itemID);
+}
+
+void VellumListCtrl::drawFocus(CDC& dc, const RECT& rect, COLORREF color)
+{
+    DrawRowFocus(dc, rect, color);
+}
+
+BOOL VellumListCtrl::OnEraseBkgnd(CDC* pDC)
+{
+    if (pDC == NULL)
+        return TRUE;
+    CRect client;
+    GetClientRect(&client);
+    if ((GetStyle() & WS_DISABLED) != 0) {
+        pDC->FillSolidRect(&client, ListRowColors::DISABLED_BACKGROUND);
+        return TRUE;
+    }
+    int top = 0;
+    CHeaderCtrl* pHeader = header();
+    if (pHeader != NULL && pHeader->IsWindowVisible()) {
+        CRect headerRect;
+        pHeader->GetClientRect(&headerRect);
+        top = headerRect.bottom;
+    }
+    int first = GetTopIndex();
+    FillStripes(*pDC, client, top, first < 0 ? 0 : first, LIST_ROW_HEIGHT, false);
+    return TRUE;
+}
+
+void VellumListCtrl::getEdgeRect(RECT& left, RECT& top, RECT& right, RECT& bottom)
+{
+}
+
+void VellumListCtrl::OnEnable(BOOL)
+{
+    Default();
+}
+
+void VellumListCtrl::OnShowWindow(BOOL, UINT)
+{
+    Default();
+}
+
+void VellumListCtrl::OnSize(UINT, int, int)
+{
+    Default();
+    if (m_headerCtrl.GetSafeHwnd() != NULL)
+        InvalidateWhole(m_headerCtrl);
+}
