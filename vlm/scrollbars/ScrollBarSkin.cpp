@@ -1,0 +1,110 @@
+#include "scrollbars/ScrollBarSkin_p.h"
+
+#include "core/BitmapDrawer.h"
+#include "core/DrawHelpers.h"
+#include "core/SkinBitmaps.h"
+
+namespace ScrollBarSkin {
+
+namespace {
+
+// Cells in Draw9 order (top-left, top, top-right, left, centre, right,
+// bottom-left, bottom, bottom-right). FACE_CELL stands for the centre of the
+// look, WHITE_CELL for a single white pixel.
+const UINT FACE_CELL = 0;
+const UINT WHITE_CELL = 13364;
+
+const UINT s_enabledCells[4][9] = {
+    // left: framed top and right
+    { 13140, 13140, 13142, WHITE_CELL, FACE_CELL, 13139, WHITE_CELL, WHITE_CELL, 13139 },
+    // right: framed top and left
+    { 13141, 13140, 13140, 13138, FACE_CELL, WHITE_CELL, 13138, WHITE_CELL, WHITE_CELL },
+    // up: framed left and bottom
+    { 13138, WHITE_CELL, WHITE_CELL, 13138, FACE_CELL, WHITE_CELL, 13135, 13134, 13134 },
+    // down: framed top and left, like the right button
+    { 13141, 13140, 13140, 13138, FACE_CELL, WHITE_CELL, 13138, WHITE_CELL, WHITE_CELL },
+};
+
+const UINT s_disabledCells[4][9] = {
+    { 13149, 13149, 13151, 13146, 13146, 13148, 13146, 13146, 13148 },
+    { 13150, 13149, 13149, 13147, 13146, 13146, 13147, 13146, 13146 },
+    { 13147, 13146, 13146, 13147, 13146, 13146, 13144, 13143, 13143 },
+    { 13150, 13149, 13149, 13147, 13146, 13146, 13147, 13146, 13146 },
+};
+
+UINT FaceCellOf(Look look)
+{
+    switch (look) {
+    case LOOK_HOT: return 13164;
+    case LOOK_PRESSED: return 13155;
+    default: return 13137;
+    }
+}
+
+// First identifier of each thumb set, indexed by look.
+const UINT s_verticalThumbSets[4] = { 13204, 13195, 13213, 13186 };
+const UINT s_horizontalThumbSets[4] = { 13258, 13249, 13240, 13231 };
+
+// First glyph identifier of each button; the looks follow as disabled,
+// pressed, hot, normal.
+const UINT s_glyphSets[4] = { 13170, 13178, 13182, 13174 };
+
+}  // namespace
+
+Look LookOf(bool disabled, bool pressed, bool hot)
+{
+    if (disabled)
+        return LOOK_DISABLED;
+    if (pressed)
+        return LOOK_PRESSED;
+    if (hot)
+        return LOOK_HOT;
+    return LOOK_NORMAL;
+}
+
+void DrawShaft(CDC& dc, const RECT& rect, bool disabled, bool vertical)
+{
+    CRect face(rect);
+    if (vertical)
+        face.left += 1;
+    else
+        face.top += 1;
+    dc.FillSolidRect(&rect, disabled ? DISABLED_LINE : LINE);
+    dc.FillSolidRect(&face, disabled ? DISABLED_FACE : FACE);
+}
+
+void DrawCorner(CDC& dc, const RECT& rect, bool disabled)
+{
+    const COLORREF line = disabled ? DISABLED_LINE : LINE;
+    const CRect rc(rect);
+    dc.FillSolidRect(&rc, CORNER);
+    dc.FillSolidRect(rc.left, rc.top, 1, rc.Height(), line);
+    dc.FillSolidRect(rc.left, rc.top, rc.Width(), 1, line);
+}
+
+void DrawThumb(CDC& dc, const RECT& rect, bool vertical, Look look)
+{
+    DrawNinePart(dc, rect, (vertical ? s_verticalThumbSets : s_horizontalThumbSets)[look]);
+}
+
+void DrawButtonFrame(CDC& dc, const RECT& rect, Button button, Look look, bool whiteOpenSides)
+{
+    const UINT* cells = look == LOOK_DISABLED ? s_disabledCells[button] : s_enabledCells[button];
+    const UINT face = FaceCellOf(look);
+    CBitmap* pieces[9];
+    for (int i = 0; i < 9; ++i) {
+        UINT id = cells[i];
+        if (id == FACE_CELL || (id == WHITE_CELL && !whiteOpenSides))
+            id = face;
+        pieces[i] = GetSkinBitmap(id);
+    }
+    BitmapDrawer::Draw9(dc, rect, pieces);
+}
+
+UINT GlyphId(Button button, Look look)
+{
+    static const UINT offsetOfLook[4] = { 3, 2, 1, 0 };  // normal, hot, pressed, disabled
+    return s_glyphSets[button] + offsetOfLook[look];
+}
+
+}  // namespace ScrollBarSkin
