@@ -55,6 +55,7 @@
 // Lists and combo boxes
 #include "controls/lists/VellumListBox.h"
 #include "controls/lists/VellumListCtrl.h"
+#include "controls/lists/VellumTreeCtrl.h"
 #include "controls/lists/AbstractComboBoxPainter.h"
 #include "controls/lists/AbstractComboBox.h"
 #include "controls/lists/VellumComboBoxPainter.h"

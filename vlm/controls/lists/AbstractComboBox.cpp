@@ -2,6 +2,7 @@
 
 #include "controls/lists/AbstractComboBoxPainter.h"
 #include "core/DrawHelpers.h"
+#include "scrollbars/AbstractScrollBarPaintHook.h"
 
 IMPLEMENT_DYNAMIC(AbstractComboBox, CComboBox)
 
@@ -274,8 +275,8 @@ BOOL AbstractComboBox::OnCloseup()
 void AbstractComboBox::attachList(HWND hList)
 {
     m_listBox.Attach(hList);
-    if (m_listHook != NULL) {
-    }
+    if (m_listHook != NULL)
+        m_listHook->HookWindow(&m_listBox);
     // Show the skinned scroll bars at once.
     m_listBox.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE);
 }
@@ -284,8 +285,8 @@ void AbstractComboBox::releaseList()
 {
     if (m_listBox.GetSafeHwnd() == NULL)
         return;
-    if (m_listHook != NULL) {
-    }
+    if (m_listHook != NULL)
+        m_listHook->HookWindow(NULL);
     m_listBox.Detach();
 }
 

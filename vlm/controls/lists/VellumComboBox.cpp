@@ -8,6 +8,7 @@ END_MESSAGE_MAP()
 VellumComboBox::VellumComboBox()
 {
     SetPainter(&m_comboPainter);
+    setScrollBarPaintHook(&m_scrollBarHook);
 }
 
 VellumComboBox::~VellumComboBox()

@@ -4,6 +4,7 @@
 
 #include "controls/lists/AbstractComboBox.h"
 #include "controls/lists/VellumComboBoxPainter.h"
+#include "scrollbars/VellumScrollBarPaintHook.h"
 
 class AFX_EXT_CLASS VellumComboBox : public AbstractComboBox
 {
@@ -16,4 +17,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     VellumComboBoxPainter m_comboPainter;
+    VellumScrollBarPaintHook m_scrollBarHook;
 };

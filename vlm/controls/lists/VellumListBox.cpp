@@ -1,6 +1,7 @@
 #include "controls/lists/VellumListBox.h"
 
 #include "controls/lists/ListRows_p.h"
+#include "controls/lists/VellumEdit.h"
 #include "core/DrawHelpers.h"
 
 IMPLEMENT_DYNAMIC(VellumListBox, CListBox)
@@ -9,6 +10,7 @@ BEGIN_MESSAGE_MAP(VellumListBox, CListBox)
     ON_WM_ERASEBKGND()
     ON_WM_ENABLE()
     ON_WM_SHOWWINDOW()
+    ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()
 
 VellumListBox::VellumListBox()
@@ -21,6 +23,11 @@ VellumListBox::~VellumListBox()
 
 void VellumListBox::Vellum()
 {
+    if (GetSafeHwnd() == NULL)
+        return;
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    CreateEdgeStrips(*this, strips);
+    m_scrollBarHook.HookWindow(this);
 }
 
 void VellumListBox::PreSubclassWindow()
@@ -119,10 +126,21 @@ BOOL VellumListBox::OnEraseBkgnd(CDC* pDC)
 void VellumListBox::OnEnable(BOOL bEnable)
 {
     Default();
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    EnableEdgeStrips(strips, bEnable);
     InvalidateWhole(*this);
 }
 
 void VellumListBox::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    Default();
+    CListBox::OnShowWindow(bShow, nStatus);
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    ShowEdgeStrips(strips, bShow);
+}
+
+void VellumListBox::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CListBox::OnWindowPosChanged(lpwndpos);
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    FollowEdgeStrips(*this, strips);
 }

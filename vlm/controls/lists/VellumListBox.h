@@ -5,6 +5,9 @@
 
 #include <afxwin.h>
 
+#include "controls/lists/VellumEdge.h"
+#include "scrollbars/VellumScrollBarPaintHook.h"
+
 class AFX_EXT_CLASS VellumListBox : public CListBox
 {
     DECLARE_DYNAMIC(VellumListBox)
@@ -26,8 +29,15 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
 
     DECLARE_MESSAGE_MAP()
+
+    VellumEdge m_leftEdge;
+    VellumEdge m_topEdge;
+    VellumEdge m_rightEdge;
+    VellumEdge m_bottomEdge;
+    VellumScrollBarPaintHook m_scrollBarHook;
 
 private:
     void drawDefaultBkgnd(CDC& dc, LPDRAWITEMSTRUCT lpDrawItemStruct, const RECT& rect);

@@ -1,6 +1,7 @@
 #include "controls/lists/VellumListCtrl.h"
 
 #include "controls/lists/ListRows_p.h"
+#include "controls/lists/VellumEdit.h"
 #include "core/DrawHelpers.h"
 
 #include <commctrl.h>
@@ -14,6 +15,7 @@ BEGIN_MESSAGE_MAP(VellumListCtrl, CListCtrl)
     ON_WM_ENABLE()
     ON_WM_SHOWWINDOW()
     ON_WM_SIZE()
+    ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()
 
 VellumListCtrl::VellumListCtrl()
@@ -55,6 +57,9 @@ void VellumListCtrl::Vellum()
 {
     if (m_hWnd == NULL)
         return;
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    CreateEdgeStrips(*this, strips);
+    m_scrollBarHook.HookWindow(this);
     HWND hHeader = (HWND)::SendMessageW(m_hWnd, LVM_GETHEADER, 0, 0);
     if (hHeader != NULL && m_headerCtrl.GetSafeHwnd() == NULL)
         m_headerCtrl.SubclassWindow(hHeader);
@@ -152,21 +157,45 @@ BOOL VellumListCtrl::OnEraseBkgnd(CDC* pDC)
 
 void VellumListCtrl::getEdgeRect(RECT& left, RECT& top, RECT& right, RECT& bottom)
 {
+    RECT rects[4];
+    if (!GetEdgeStripRects(*this, rects))
+        return;
+    left = rects[0];
+    top = rects[1];
+    right = rects[2];
+    bottom = rects[3];
 }
 
-void VellumListCtrl::OnEnable(BOOL)
+void VellumListCtrl::OnEnable(BOOL bEnable)
 {
     Default();
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    EnableEdgeStrips(strips, bEnable);
 }
 
-void VellumListCtrl::OnShowWindow(BOOL, UINT)
+void VellumListCtrl::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    Default();
+    CListCtrl::OnShowWindow(bShow, nStatus);
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    ShowEdgeStrips(strips, bShow);
 }
 
 void VellumListCtrl::OnSize(UINT, int, int)
 {
     Default();
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    CRect rects[4];
+    getEdgeRect(rects[0], rects[1], rects[2], rects[3]);
+    for (int i = 0; i < 4; ++i)
+        if (strips[i]->GetSafeHwnd() != NULL && !rects[i].IsRectNull())
+            strips[i]->MoveWindow(&rects[i], TRUE);
     if (m_headerCtrl.GetSafeHwnd() != NULL)
         InvalidateWhole(m_headerCtrl);
+}
+
+void VellumListCtrl::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CListCtrl::OnWindowPosChanged(lpwndpos);
+    VellumEdge* const strips[4] = { &m_leftEdge, &m_topEdge, &m_rightEdge, &m_bottomEdge };
+    FollowEdgeStrips(*this, strips);
 }

@@ -8,6 +8,8 @@
 #include <afxcmn.h>
 
 #include "controls/headers/VellumHeaderCtrl.h"
+#include "controls/lists/VellumEdge.h"
+#include "scrollbars/VellumScrollBarPaintHook.h"
 
 class AFX_EXT_CLASS VellumListCtrl : public CListCtrl
 {
@@ -30,9 +32,15 @@ protected:
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
 
     DECLARE_MESSAGE_MAP()
 
+    VellumEdge m_leftEdge;
+    VellumEdge m_topEdge;
+    VellumEdge m_rightEdge;
+    VellumEdge m_bottomEdge;
+    VellumScrollBarPaintHook m_scrollBarHook;
     VellumHeaderCtrl m_headerCtrl;
 
 private:
