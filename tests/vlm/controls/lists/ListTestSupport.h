@@ -5,6 +5,7 @@
 
 #include <afxwin.h>
 #include <afxcmn.h>
+#include <map>
 
 #include <Vlm.h>
 
@@ -31,6 +32,14 @@ struct ProbeListBox : VellumListBox {
 struct ProbeListCtrl : VellumListCtrl {
     AbstractScrollBarPaintHook& Hook() { return m_scrollBarHook; }
     VellumHeaderCtrl& Header() { return m_headerCtrl; }
+    // The rectangle of the last owner-draw request of each item.
+    std::map<UINT, CRect> drawn;
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+    {
+        if (lpDrawItemStruct != NULL)
+            drawn[lpDrawItemStruct->itemID] = lpDrawItemStruct->rcItem;
+        VellumListCtrl::DrawItem(lpDrawItemStruct);
+    }
 };
 struct ProbeTreeCtrl : VellumTreeCtrl {
     AbstractScrollBarPaintHook& Hook() { return m_scrollBarHook; }
