@@ -684,7 +684,10 @@ LRESULT AbstractScrollBarPaintHook::WindowProcForListView(UINT message, WPARAM w
 
 LRESULT AbstractScrollBarPaintHook::WindowProcForTreeView(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == TV_INTERNAL_2100)
+    // The tree view brings its bars up to date while it paints (after an
+    // insertion, an expansion, a colour change), and the platform draws
+    // them at once.
+    if (message == TV_INTERNAL_2100 || message == WM_PAINT)
         return OnDefaultPaint();
     return CSubclassWnd::WindowProc(message, wParam, lParam);
 }
