@@ -43,6 +43,11 @@ const COLORREF HIGHLIGHT = RGB(60, 78, 98);          // selected menu items, men
 const COLORREF SELECTION_BLUE = RGB(142, 223, 255);  // selected rows, progress cells, pressed caption buttons
 const COLORREF ACCENT_ORANGE = RGB(229, 154, 44);    // check-box tick, checked radio fill
 
+// Lists
+const COLORREF EVEN_ROW = RGB(238, 239, 241);        // stripe of an even row (odd rows are WHITE)
+const COLORREF LIST_DISABLED_BACK = RGB(184, 198, 204);  // disabled list; a list view's unfocused selection
+const COLORREF LIST_FOCUS_FRAME = RGB(59, 177, 227);     // one-pixel frame of a list's focus item
+
 const COLORREF BLACK = RGB(0, 0, 0);
 const COLORREF WHITE = RGB(255, 255, 255);
 

@@ -2,6 +2,8 @@
 
 #include "controls/headers/AbstractHeaderPainter.h"
 #include "core/DrawHelpers.h"
+#include "core/HiddenDefault.h"
+#include "core/PaintCycle.h"
 
 #include <commctrl.h>
 
@@ -14,6 +16,7 @@ BEGIN_MESSAGE_MAP(AbstractHeaderCtrl, CHeaderCtrl)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractHeaderCtrl::AbstractHeaderCtrl()
@@ -108,25 +111,29 @@ void AbstractHeaderCtrl::drawImpl(CDC& dc, const RECT& rect)
     }
 }
 
-void AbstractHeaderCtrl::OnPaint()
+void AbstractHeaderCtrl::drawAll(CDC& dc, const CRect& client)
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    if (m_painter == NULL)
-        return;
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady())
-        return;
     // The list view's font: the header sits in it, and the list view in the
     // dialog whose font the columns use.
     CWnd* pParent = GetParent();
     CFont* pFont = WindowFontOf(pParent != NULL ? pParent->GetParent() : NULL);
     if (pFont == NULL)
         pFont = WindowFontOf(this);
-    FontScope font(buffer.GetDC(), pFont);
-    drawImpl(buffer.GetDC(), client);
-    buffer.CopyTo(dc);
+    FontScope font(dc, pFont);
+    drawImpl(dc, client);
+}
+
+void AbstractHeaderCtrl::OnPaint()
+{
+    MemberPaint<AbstractHeaderCtrl> target(*this, &AbstractHeaderCtrl::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &target : NULL);
+}
+
+LRESULT AbstractHeaderCtrl::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractHeaderCtrl> target(*this, &AbstractHeaderCtrl::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &target : NULL);
+    return 0;
 }
 
 BOOL AbstractHeaderCtrl::OnEraseBkgnd(CDC*)
@@ -136,12 +143,7 @@ BOOL AbstractHeaderCtrl::OnEraseBkgnd(CDC*)
 
 void AbstractHeaderCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
-    TRACKMOUSEEVENT tme;
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE;
-    tme.hwndTrack = m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    _TrackMouseEvent(&tme);
+    m_tracker.Start(*this);
 
     if (m_pressed && (nFlags & MK_LBUTTON) == 0) {
         // Released outside the control.
@@ -188,6 +190,7 @@ void AbstractHeaderCtrl::OnLButtonUp(UINT, CPoint)
 
 LRESULT AbstractHeaderCtrl::OnMouseLeave(WPARAM, LPARAM)
 {
+    m_tracker.Left();
     m_hotIndex = NOITEM_INDEX;
     m_pressed = false;
     invalidate();

@@ -6,6 +6,8 @@
 #include <afxwin.h>
 #include <afxcmn.h>
 
+#include "core/HoverTracker.h"
+
 class AbstractHeaderPainter;
 
 class AFX_EXT_CLASS AbstractHeaderCtrl : public CHeaderCtrl
@@ -23,6 +25,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -32,10 +35,13 @@ protected:
     bool m_pressed;
 
 private:
+    HoverTracker m_tracker;
+
     static const int NOITEM_INDEX;
 
     UINT getFormat(int fmt);
     void drawImpl(CDC& dc, const RECT& rect);
+    void drawAll(CDC& dc, const CRect& client);
     int hitTest(CPoint point);
     int hitTest(CPoint point, UINT* pFlags);
     void invalidate();

@@ -7,6 +7,7 @@ BEGIN_MESSAGE_MAP(VellumHeaderCtrl, AbstractHeaderCtrl)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 VellumHeaderCtrl::VellumHeaderCtrl()

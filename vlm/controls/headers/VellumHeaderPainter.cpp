@@ -2,6 +2,7 @@
 
 #include "core/BitmapDrawer.h"
 #include "core/SkinBitmaps.h"
+#include "core/SkinPalette.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ const HeaderLook DOWN_LOOK     = { { 13364, 13364, 13157, 13364, 13155, 13157, 1
 const HeaderLook FILLER_LOOK   = { { 13364, 13364, 13364, 13364, 13137, 13364, 13134, 13134, 13134 } };
 const HeaderLook FILLER_DISABLED_LOOK = { { 13146, 13146, 13146, 13146, 13146, 13146, 13143, 13143, 13143 } };
 
-const COLORREF TEXT_COLOR = RGB(0, 0, 0);
-const COLORREF DISABLED_TEXT_COLOR = RGB(172, 177, 179);
-const COLORREF DOWN_TEXT_COLOR = RGB(255, 255, 255);
+const COLORREF TEXT_COLOR = SkinPalette::TEXT;
+const COLORREF DISABLED_TEXT_COLOR = SkinPalette::DISABLED_TEXT;
+const COLORREF DOWN_TEXT_COLOR = SkinPalette::WHITE;
 
 void drawLook(CDC& dc, const RECT& rect, const HeaderLook& look)
 {

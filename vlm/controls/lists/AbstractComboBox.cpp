@@ -2,11 +2,14 @@
 
 #include "controls/lists/AbstractComboBoxPainter.h"
 #include "core/DrawHelpers.h"
+#include "core/HiddenDefault.h"
+#include "core/PaintCycle.h"
 #include "scrollbars/AbstractScrollBarPaintHook.h"
 
 IMPLEMENT_DYNAMIC(AbstractComboBox, CComboBox)
 
 BEGIN_MESSAGE_MAP(AbstractComboBox, CComboBox)
+    ON_WM_CREATE()
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -19,6 +22,7 @@ BEGIN_MESSAGE_MAP(AbstractComboBox, CComboBox)
     ON_WM_TIMER()
     ON_MESSAGE(WM_CTLCOLORLISTBOX, OnComboLBox)
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractComboBox::AbstractComboBox()
@@ -97,28 +101,53 @@ void AbstractComboBox::drawComboBox()
     drawComboBox(dc, client, true);
 }
 
+void AbstractComboBox::PreSubclassWindow()
+{
+    CComboBox::PreSubclassWindow();
+    keepOffEdit();
+}
+
+int AbstractComboBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    int result = CComboBox::OnCreate(lpCreateStruct);
+    keepOffEdit();
+    return result;
+}
+
+void AbstractComboBox::keepOffEdit()
+{
+    // The edit field of a drop-down combo box is a window of its own that
+    // draws its text itself: the picture of the combo box must not cover it.
+    if (m_hWnd != NULL && (GetStyle() & 0x3) != CBS_DROPDOWNLIST)
+        ModifyStyle(0, WS_CLIPCHILDREN);
+}
+
+void AbstractComboBox::drawAll(CDC& dc, const CRect& client)
+{
+    // The platform's picture (the text area of a drop-list combo box) and
+    // the skin over the rest, put together off the screen.
+    DefWindowProc(WM_PAINT, (WPARAM)dc.GetSafeHdc(), 0);
+    drawComboBox(dc, client, true);
+}
+
 void AbstractComboBox::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady() || m_painter == NULL) {
-        // Nothing of our own to draw: the platform's picture, as it comes.
-        DefWindowProc(WM_PAINT, (WPARAM)dc.GetSafeHdc(), 0);
+    MemberPaint<AbstractComboBox> target(*this, &AbstractComboBox::drawAll);
+    if (m_painter != NULL) {
+        PaintBuffered(*this, &target);
         return;
     }
-    // The platform's picture (the text area) and the skin over the rest are
-    // put together off the screen and shown at once.
-    DefWindowProc(WM_PAINT, (WPARAM)buffer.GetDC().GetSafeHdc(), 0);
-    drawComboBox(buffer.GetDC(), client, true);
-    // The edit field of a drop-down combo box is a window of its own that
-    // draws its text itself: leave its area alone.
-    CRect text;
-    getTextArea(client, text);
-    if (GetWindow(GW_CHILD) != NULL)
-        dc.ExcludeClipRect(&text);
-    buffer.CopyTo(dc);
+    Default();
+}
+
+LRESULT AbstractComboBox::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractComboBox> target(*this, &AbstractComboBox::drawAll);
+    if (m_painter != NULL)
+        PrintClient(*this, (HDC)wParam, &target);
+    else
+        Default();
+    return 0;
 }
 
 // ---- mouse and focus

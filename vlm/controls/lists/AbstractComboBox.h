@@ -28,6 +28,10 @@ public:
 
 protected:
     void setScrollBarPaintHook(AbstractScrollBarPaintHook* hook);
+    virtual void PreSubclassWindow();
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -61,6 +65,8 @@ protected:
     CWnd m_listBox;
 
 private:
+    void drawAll(CDC& dc, const CRect& client);
+    void keepOffEdit();
     void drawComboBox();
     void drawComboBox(CDC& dc, const CRect& client, bool clipTextArea);
     void drawComboBkgd(CDC& dc, const RECT& rect, bool disabled);

@@ -41,10 +41,7 @@ void FillRowBackground(CDC& dc, const RECT& rect, RowLook look, int index)
 
 void DrawRowFocus(CDC& dc, const RECT& rect, COLORREF color)
 {
-    CBrush brush;
-    if (!brush.CreateSolidBrush(color))
-        return;
-    dc.FrameRect(&rect, &brush);
+    DrawOutline(dc, rect, color);
 }
 
 void DrawRowText(CDC& dc, const RECT& rect, const CString& text, COLORREF color)

@@ -9,16 +9,18 @@
 
 #include <afxwin.h>
 
+#include "core/SkinPalette.h"
+
 namespace ListRowColors {
-const COLORREF EVEN_ROW = RGB(238, 239, 241);
-const COLORREF ODD_ROW = RGB(255, 255, 255);
-const COLORREF DISABLED_BACKGROUND = RGB(184, 198, 204);
-const COLORREF DISABLED_TEXT = RGB(172, 177, 179);
-const COLORREF SELECTED = RGB(142, 223, 255);
-const COLORREF FOCUS_FRAME = RGB(59, 177, 227);
-const COLORREF TEXT = RGB(0, 0, 0);
+const COLORREF EVEN_ROW = SkinPalette::EVEN_ROW;
+const COLORREF ODD_ROW = SkinPalette::WHITE;
+const COLORREF DISABLED_BACKGROUND = SkinPalette::LIST_DISABLED_BACK;
+const COLORREF DISABLED_TEXT = SkinPalette::DISABLED_TEXT;
+const COLORREF SELECTED = SkinPalette::SELECTION_BLUE;
+const COLORREF FOCUS_FRAME = SkinPalette::LIST_FOCUS_FRAME;
+const COLORREF TEXT = SkinPalette::TEXT;
 // A list view's selection while another window has the focus (LVS_SHOWSELALWAYS).
-const COLORREF INACTIVE_SELECTION = RGB(184, 198, 204);
+const COLORREF INACTIVE_SELECTION = SkinPalette::LIST_DISABLED_BACK;
 }
 
 // The fixed height of the rows of both list classes.

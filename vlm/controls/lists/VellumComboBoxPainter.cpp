@@ -3,13 +3,14 @@
 #include "core/BitmapDrawer.h"
 #include "core/DrawHelpers.h"
 #include "core/SkinBitmaps.h"
+#include "core/SkinPalette.h"
 
 namespace {
 
-const COLORREF BAND = RGB(255, 255, 255);
-const COLORREF DISABLED_BAND = RGB(215, 221, 224);
-const COLORREF FRAME = RGB(116, 121, 128);
-const COLORREF DISABLED_FRAME = RGB(195, 201, 205);
+const COLORREF BAND = SkinPalette::WHITE;
+const COLORREF DISABLED_BAND = SkinPalette::FACE;
+const COLORREF FRAME = SkinPalette::FRAME;
+const COLORREF DISABLED_FRAME = SkinPalette::DISABLED_FRAME;
 
 // First identifiers of the nine-part button frames and the arrow glyphs.
 enum {
