@@ -1,6 +1,7 @@
 #include "scrollbars/AbstractScrollBarPaintHook.h"
 
-#include "core/DrawHelpers.h"
+#include "core/ControlLook.h"
+#include "core/PaintCycle.h"
 #include "core/SkinBitmaps.h"
 #include "scrollbars/AbstractScrollBarPainter.h"
 #include "scrollbars/ScrollBarParent_p.h"
@@ -167,7 +168,8 @@ AbstractScrollBarPaintHook::AbstractScrollBarPaintHook()
     : m_pressedPart(0), m_hExceptRgn(NULL), m_exceptCount(0),
       m_windowProcFor(&AbstractScrollBarPaintHook::WindowProcForDefault),
       m_parentHook(new ScrollBarParent), m_firstButtonHot(false), m_secondButtonHot(false),
-      m_thumbHot(false), m_painter(NULL), m_painting(false)
+      m_thumbHot(false), m_painter(NULL), m_painting(false), m_hotBar(0),
+      m_leaveTracker(HoverTracker::NONCLIENT), m_regionSet(false)
 {
     LiveHooks().SetAt(this, this);
 }
@@ -198,6 +200,7 @@ void AbstractScrollBarPaintHook::SetPainter(AbstractScrollBarPainter* painter)
 BOOL AbstractScrollBarPaintHook::HookWindow(CWnd* pWnd)
 {
     if (pWnd == NULL) {
+        m_leaveTracker.Stop();
         releaseRegion();
         if (m_parentHook != NULL)
             m_parentHook->HookParent(NULL, this);
@@ -236,6 +239,12 @@ void AbstractScrollBarPaintHook::resetHot()
     m_firstButtonHot = false;
     m_secondButtonHot = false;
     m_thumbHot = false;
+    m_hotBar = 0;
+}
+
+bool AbstractScrollBarPaintHook::hotOn(bool flag, UINT nBar) const
+{
+    return flag && m_hotBar == (nBar == 1 ? PART_HORIZONTAL : PART_VERTICAL);
 }
 
 // ---- geometry
@@ -357,40 +366,71 @@ int AbstractScrollBarPaintHook::ExceptScrollBarArea(HWND hWnd, BOOL except)
 {
     if (except) {
         if (m_exceptCount == 0) {
-            HRGN hBars = NULL;
-            const bool any = scrollBarRegion(hWnd, hBars);
-            CRect window;
-            if (!any || !::GetWindowRect(hWnd, &window)) {
-                if (hBars != NULL)
-                    ::DeleteObject(hBars);
+            CRect vertical, horizontal;
+            scrollBarScreenRects(hWnd, vertical, horizontal);
+            if (vertical.IsRectEmpty() && horizontal.IsRectEmpty())
                 return 0;
-            }
-            CRgn result;
-            result.CreateRectRgnIndirect(&window);
-            result.CombineRgn(&result, CRgn::FromHandle(hBars), RGN_DIFF);
-            ::DeleteObject(hBars);
-            result.OffsetRgn(-window.left, -window.top);
             // Counted first: setting the region sends messages to the
             // window, whose handlers may nest a section.
             ++m_exceptCount;
-            m_hExceptRgn = (HRGN)result.Detach();
-            // From here the window owns the region and deletes it.
-            if (::SetWindowRgn(hWnd, m_hExceptRgn, FALSE) == 0) {
-                ::DeleteObject(m_hExceptRgn);
-                m_hExceptRgn = NULL;
-            }
+            setExceptRegion(hWnd);
             return m_exceptCount;
         }
         return ++m_exceptCount;
     }
     if (m_exceptCount == 0)
         return 0;
-    if (--m_exceptCount == 0) {
-        m_hExceptRgn = NULL;
-        if (::IsWindow(hWnd))
-            ::SetWindowRgn(hWnd, NULL, FALSE);
-    }
+    if (--m_exceptCount == 0)
+        removeExceptRegion(hWnd);
     return m_exceptCount;
+}
+
+void AbstractScrollBarPaintHook::setExceptRegion(HWND hWnd)
+{
+    if (m_regionSet || hWnd == NULL || !::IsWindow(hWnd) || (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) == 0)
+        return;
+    HRGN hBars = NULL;
+    const bool any = scrollBarRegion(hWnd, hBars);
+    CRect window;
+    if (!any || !::GetWindowRect(hWnd, &window)) {
+        if (hBars != NULL)
+            ::DeleteObject(hBars);
+        return;
+    }
+    CRgn result;
+    result.CreateRectRgnIndirect(&window);
+    result.CombineRgn(&result, CRgn::FromHandle(hBars), RGN_DIFF);
+    ::DeleteObject(hBars);
+    result.OffsetRgn(-window.left, -window.top);
+    CRgn own;
+    own.CreateRectRgn(0, 0, 0, 0);
+    if (::GetWindowRgn(hWnd, own) != ERROR) {
+        result.CombineRgn(&result, &own, RGN_AND);
+        m_savedRgn.DeleteObject();
+        m_savedRgn.Attach(own.Detach());
+    }
+    m_regionSet = true;
+    m_hExceptRgn = (HRGN)result.Detach();
+    // From here the window owns the region and deletes it.
+    if (::SetWindowRgn(hWnd, m_hExceptRgn, FALSE) == 0) {
+        ::DeleteObject(m_hExceptRgn);
+        m_hExceptRgn = NULL;
+        m_regionSet = false;
+        m_savedRgn.DeleteObject();
+    }
+}
+
+void AbstractScrollBarPaintHook::removeExceptRegion(HWND hWnd)
+{
+    if (!m_regionSet)
+        return;
+    m_regionSet = false;
+    m_hExceptRgn = NULL;
+    HRGN hOwn = (HRGN)m_savedRgn.Detach();
+    if (hWnd != NULL && ::IsWindow(hWnd) && ::SetWindowRgn(hWnd, hOwn, FALSE) != 0)
+        return;
+    if (hOwn != NULL)
+        ::DeleteObject(hOwn);
 }
 
 void AbstractScrollBarPaintHook::releaseRegion()
@@ -398,10 +438,7 @@ void AbstractScrollBarPaintHook::releaseRegion()
     if (m_exceptCount == 0)
         return;
     m_exceptCount = 0;
-    m_hExceptRgn = NULL;
-    HWND hWnd = IsHooked() ? m_hookedWnd->m_hWnd : NULL;
-    if (hWnd != NULL && ::IsWindow(hWnd))
-        ::SetWindowRgn(hWnd, NULL, FALSE);
+    removeExceptRegion(HandleOf(m_hookedWnd));
 }
 
 LRESULT AbstractScrollBarPaintHook::defaultExcepted(bool repaint)
@@ -431,7 +468,7 @@ LRESULT AbstractScrollBarPaintHook::defaultWithLParam(LPARAM lParam)
 
 bool AbstractScrollBarPaintHook::isDisabled()
 {
-    return !IsHooked() || !::IsWindowEnabled(m_hookedWnd->m_hWnd);
+    return !IsHooked() || (LookFlagsOf(*m_hookedWnd, false, false) & LOOK_FLAG_DISABLED) != 0;
 }
 
 void AbstractScrollBarPaintHook::PaintScrollBars(bool onlyPressedBar)
@@ -480,13 +517,9 @@ void AbstractScrollBarPaintHook::paintUnclipped(int what)
     m_painting = true;
     // A section's region clips the window DC as well: it is lifted for the
     // moment of painting (nothing else runs meanwhile) and then set again.
-    const bool lifted = m_exceptCount > 0;
-    const int count = m_exceptCount;
-    if (lifted) {
-        m_exceptCount = 0;
-        m_hExceptRgn = NULL;
-        ::SetWindowRgn(hWnd, NULL, FALSE);
-    }
+    const bool lifted = m_regionSet;
+    if (lifted)
+        removeExceptRegion(hWnd);
     if (IsHooked()) {
         if (what & PAINT_VERTICAL)
             paintBar(true);
@@ -495,30 +528,36 @@ void AbstractScrollBarPaintHook::paintUnclipped(int what)
         if (what & PAINT_CORNER)
             paintCorner();
     }
-    if (lifted && ::IsWindow(hWnd)) {
-        ExceptScrollBarArea(hWnd, TRUE);
-        m_exceptCount = count;
-    }
+    if (lifted && m_exceptCount > 0)
+        setExceptRegion(hWnd);
     m_painting = false;
 }
 
 void AbstractScrollBarPaintHook::paintBar(bool vertical)
 {
-    CRect rect = vertical ? GetVScrollBarRect() : GetHScrollBarRect();
+    const CRect rect = vertical ? GetVScrollBarRect() : GetHScrollBarRect();
     if (rect.IsRectEmpty())
         return;
-    const CPoint origin = rect.TopLeft();
-    rect.OffsetRect(-origin.x, -origin.y);
     CWindowDC dc(m_hookedWnd);
-    OffscreenBuffer buffer(dc, rect.Width(), rect.Height());
-    if (!buffer.IsReady())
-        return;
-    CDC& memDC = buffer.GetDC();
-    const UINT nBar = vertical ? 0 : 1;
-    drawScrollBarShaft(memDC, rect, nBar);
-    DrawButtons(&memDC, rect, nBar);
-    DrawThumb(&memDC, rect, nBar);
-    buffer.CopyTo(dc, origin.x, origin.y);
+    MemberPaint<AbstractScrollBarPaintHook> picture(
+        *this, vertical ? &AbstractScrollBarPaintHook::drawVerticalBar : &AbstractScrollBarPaintHook::drawHorizontalBar);
+    DrawBuffered(dc, rect, &picture);
+}
+
+void AbstractScrollBarPaintHook::drawVerticalBar(CDC& dc, const CRect& bar)
+{
+    CRect rect(bar);
+    drawScrollBarShaft(dc, rect, 0);
+    DrawButtons(&dc, rect, 0);
+    DrawThumb(&dc, rect, 0);
+}
+
+void AbstractScrollBarPaintHook::drawHorizontalBar(CDC& dc, const CRect& bar)
+{
+    CRect rect(bar);
+    drawScrollBarShaft(dc, rect, 1);
+    DrawButtons(&dc, rect, 1);
+    DrawThumb(&dc, rect, 1);
 }
 
 void AbstractScrollBarPaintHook::paintCorner()
@@ -541,12 +580,13 @@ void AbstractScrollBarPaintHook::DrawButtons(CDC* pDC, CRect& bar, UINT nBar)
     GetButtonRect(bar, first, second, nBar);
     const bool disabled = isDisabled();
     if (nBar == 1) {
-        m_painter->DrawLeftButton(*pDC, first, disabled, m_pressedPart == PART_LEFT, m_firstButtonHot);
-        m_painter->DrawRightButton(*pDC, second, disabled, m_pressedPart == PART_RIGHT, m_secondButtonHot);
+        m_painter->DrawLeftButton(*pDC, first, disabled, m_pressedPart == PART_LEFT, hotOn(m_firstButtonHot, 1));
+        m_painter->DrawRightButton(*pDC, second, disabled, m_pressedPart == PART_RIGHT,
+                                   hotOn(m_secondButtonHot, 1));
     } else {
         GetButtonRect(bar, first, second, 0);
-        m_painter->DrawUpButton(*pDC, first, disabled, m_pressedPart == PART_UP, m_firstButtonHot);
-        m_painter->DrawDownButton(*pDC, second, disabled, m_pressedPart == PART_DOWN, m_secondButtonHot);
+        m_painter->DrawUpButton(*pDC, first, disabled, m_pressedPart == PART_UP, hotOn(m_firstButtonHot, 0));
+        m_painter->DrawDownButton(*pDC, second, disabled, m_pressedPart == PART_DOWN, hotOn(m_secondButtonHot, 0));
     }
 }
 
@@ -560,9 +600,9 @@ void AbstractScrollBarPaintHook::DrawThumb(CDC* pDC, CRect& bar, UINT nBar)
         return;
     const bool disabled = isDisabled();
     if (nBar == 0)
-        m_painter->DrawVerticalThumb(*pDC, thumb, disabled, m_pressedPart == PART_VTHUMB, m_thumbHot);
+        m_painter->DrawVerticalThumb(*pDC, thumb, disabled, m_pressedPart == PART_VTHUMB, hotOn(m_thumbHot, 0));
     else
-        m_painter->DrawHorizontalThumb(*pDC, thumb, disabled, m_pressedPart == PART_HTHUMB, m_thumbHot);
+        m_painter->DrawHorizontalThumb(*pDC, thumb, disabled, m_pressedPart == PART_HTHUMB, hotOn(m_thumbHot, 1));
 }
 
 void AbstractScrollBarPaintHook::drawScrollBarShaft(CDC& dc, const CRect& rect, UINT nBar)
@@ -646,7 +686,17 @@ LRESULT AbstractScrollBarPaintHook::WindowProc(UINT message, WPARAM wParam, LPAR
 
 LRESULT AbstractScrollBarPaintHook::WindowProcForDefault(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CSubclassWnd::WindowProc(message, wParam, lParam);
+    // A window of its own class (a dialog, a host's view) sets its scroll
+    // information itself, mostly while it handles a command, a notification
+    // or a timer; the platform redraws its bar right away.
+    switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_TIMER:
+        return defaultExcepted(true);
+    default:
+        return CSubclassWnd::WindowProc(message, wParam, lParam);
+    }
 }
 
 LRESULT AbstractScrollBarPaintHook::WindowProcForEdit(UINT message, WPARAM wParam, LPARAM lParam)
@@ -748,10 +798,15 @@ LRESULT AbstractScrollBarPaintHook::OnSize(UINT, LPARAM)
     CRect vertical, horizontal;
     scrollBarScreenRects(hWnd, vertical, horizontal);
     if (!oldVertical.IsRectEmpty() && vertical.IsRectEmpty()) {
-        if (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR)
-            oldVertical.OffsetRect(client.Width(), 0);
         ::ScreenToClient(hWnd, (LPPOINT)&oldVertical.left);
         ::ScreenToClient(hWnd, (LPPOINT)&oldVertical.right);
+        if (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) {
+            // The old bar's pixels stay where it was, at the left of the
+            // grown client area; a platform that keeps the client content
+            // at the left leaves the new strip at the right to repaint.
+            ::InvalidateRect(hWnd, &oldVertical, TRUE);
+            oldVertical.OffsetRect(client.Width(), 0);
+        }
         ::InvalidateRect(hWnd, &oldVertical, TRUE);
     }
     if (!oldHorizontal.IsRectEmpty() && horizontal.IsRectEmpty()) {
@@ -904,13 +959,7 @@ void AbstractScrollBarPaintHook::OnNcMouseMove(UINT, CPoint point)
 {
     if (!IsHooked())
         return;
-    TRACKMOUSEEVENT tme;
-    memset(&tme, 0, sizeof(tme));
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE | TME_NONCLIENT;
-    tme.hwndTrack = m_hookedWnd->m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    ::_TrackMouseEvent(&tme);
+    m_leaveTracker.Start(*m_hookedWnd);
 
     const int part = (int)OnSBHitTest(point);
     bool* pFlag = NULL;
@@ -921,11 +970,17 @@ void AbstractScrollBarPaintHook::OnNcMouseMove(UINT, CPoint point)
     else if (part == PART_VTHUMB || part == PART_HTHUMB)
         pFlag = &m_thumbHot;
     if (pFlag != NULL) {
-        if (*pFlag)
+        const int bar = part & (PART_VERTICAL | PART_HORIZONTAL);
+        if (*pFlag && m_hotBar == bar)
             return;
+        // Moving from one bar to the other clears the hot part of the first.
+        const bool otherBar = m_hotBar != 0 && m_hotBar != bar;
         resetHot();
         *pFlag = true;
-        if (part & PART_VERTICAL)
+        m_hotBar = bar;
+        if (otherBar)
+            PaintScrollBars(false);
+        else if (part & PART_VERTICAL)
             PaintVScrollBar();
         else
             PaintHScrollBar();
@@ -939,6 +994,7 @@ void AbstractScrollBarPaintHook::OnNcMouseMove(UINT, CPoint point)
 
 void AbstractScrollBarPaintHook::OnNcMouseLeave()
 {
+    m_leaveTracker.Left();
     resetHot();
     PaintScrollBars(false);
 }

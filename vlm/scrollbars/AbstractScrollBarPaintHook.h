@@ -10,6 +10,8 @@
 // region; afterwards the skinned bars are painted again. While the platform
 // tracks a press in its modal loop, a thread message hook repaints the bars
 // after each message the loop retrieves.
+// A top-level window is not given a region (its shape would show what lies
+// behind it); its bars are repainted right after such processing.
 //
 // Coordinates: screen; window (origin at the top-left corner of the window
 // rectangle, as in the window DC); bar-local (origin at the bar's corner).
@@ -17,6 +19,7 @@
 // reverse of the platform's SB_HORZ (0) and SB_VERT (1).
 #pragma once
 
+#include "core/HoverTracker.h"
 #include "core/SubclassWnd.h"
 
 class AbstractScrollBarPainter;
@@ -135,6 +138,9 @@ private:
     LRESULT defaultWithLParam(LPARAM lParam);
     void paintBar(bool vertical);
     void paintCorner();
+    // The complete picture of one bar, in bar-local coordinates.
+    void drawVerticalBar(CDC& dc, const CRect& bar);
+    void drawHorizontalBar(CDC& dc, const CRect& bar);
     // Runs the painting with the window's region lifted while a section or
     // a press has set one, then puts a region back.
     void paintUnclipped(int what);
@@ -144,7 +150,16 @@ private:
     CPoint pressPointFor(int part, CPoint point);
     // Removes the region of open sections from the window, if any.
     void releaseRegion();
+    // Gives a child window the region without its bar area (within the
+    // window's own region, which is kept); a top-level window gets none,
+    // since cutting its shape would show what lies behind it.
+    void setExceptRegion(HWND hWnd);
+    // Gives the window its own region back.
+    void removeExceptRegion(HWND hWnd);
     void resetHot();
+    // The hot flag as it applies to the bar of the selector: only the bar
+    // under the pointer shows a hot part.
+    bool hotOn(bool flag, UINT nBar) const;
     // False once the object has been destroyed (by default processing that
     // destroyed its owner, for one); the pointer is not dereferenced.
     static bool isLive(const AbstractScrollBarPaintHook* pHook);
@@ -154,6 +169,10 @@ private:
     static LRESULT trackHook(int nCode, WPARAM wParam, LPARAM lParam);
 
     bool m_painting;            // inside paintUnclipped
+    int m_hotBar;               // PART_VERTICAL or PART_HORIZONTAL: the bar of the hot part
+    HoverTracker m_leaveTracker;    // the non-client leave notification
+    bool m_regionSet;           // the window has the region of a section
+    CRgn m_savedRgn;            // the window's own region meanwhile, if it had one
 };
 
 // The two bar rectangles of a window in screen coordinates, empty for a bar

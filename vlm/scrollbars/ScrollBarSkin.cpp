@@ -3,6 +3,7 @@
 #include "core/BitmapDrawer.h"
 #include "core/DrawHelpers.h"
 #include "core/SkinBitmaps.h"
+#include "core/SkinPalette.h"
 
 namespace ScrollBarSkin {
 
@@ -32,11 +33,11 @@ const UINT s_disabledCells[4][9] = {
     { 13150, 13149, 13149, 13147, 13146, 13146, 13147, 13146, 13146 },
 };
 
-UINT FaceCellOf(Look look)
+UINT FaceCellOf(ScrollBarLook look)
 {
     switch (look) {
-    case LOOK_HOT: return 13164;
-    case LOOK_PRESSED: return 13155;
+    case SCROLLBAR_HOT: return 13164;
+    case SCROLLBAR_PRESSED: return 13155;
     default: return 13137;
     }
 }
@@ -51,17 +52,6 @@ const UINT s_glyphSets[4] = { 13170, 13178, 13182, 13174 };
 
 }  // namespace
 
-Look LookOf(bool disabled, bool pressed, bool hot)
-{
-    if (disabled)
-        return LOOK_DISABLED;
-    if (pressed)
-        return LOOK_PRESSED;
-    if (hot)
-        return LOOK_HOT;
-    return LOOK_NORMAL;
-}
-
 void DrawShaft(CDC& dc, const RECT& rect, bool disabled, bool vertical)
 {
     CRect face(rect);
@@ -69,27 +59,27 @@ void DrawShaft(CDC& dc, const RECT& rect, bool disabled, bool vertical)
         face.left += 1;
     else
         face.top += 1;
-    dc.FillSolidRect(&rect, disabled ? DISABLED_LINE : LINE);
-    dc.FillSolidRect(&face, disabled ? DISABLED_FACE : FACE);
+    dc.FillSolidRect(&rect, disabled ? SkinPalette::DISABLED_FRAME : SkinPalette::FRAME);
+    dc.FillSolidRect(&face, disabled ? SkinPalette::DISABLED_SHAFT_FACE : SkinPalette::BUTTON_FACE);
 }
 
 void DrawCorner(CDC& dc, const RECT& rect, bool disabled)
 {
-    const COLORREF line = disabled ? DISABLED_LINE : LINE;
+    const COLORREF line = disabled ? SkinPalette::DISABLED_FRAME : SkinPalette::FRAME;
     const CRect rc(rect);
-    dc.FillSolidRect(&rc, CORNER);
+    dc.FillSolidRect(&rc, SkinPalette::FACE);
     dc.FillSolidRect(rc.left, rc.top, 1, rc.Height(), line);
     dc.FillSolidRect(rc.left, rc.top, rc.Width(), 1, line);
 }
 
-void DrawThumb(CDC& dc, const RECT& rect, bool vertical, Look look)
+void DrawThumb(CDC& dc, const RECT& rect, bool vertical, ScrollBarLook look)
 {
     DrawNinePart(dc, rect, (vertical ? s_verticalThumbSets : s_horizontalThumbSets)[look]);
 }
 
-void DrawButtonFrame(CDC& dc, const RECT& rect, Button button, Look look, bool whiteOpenSides)
+void DrawButtonFrame(CDC& dc, const RECT& rect, Button button, ScrollBarLook look, bool whiteOpenSides)
 {
-    const UINT* cells = look == LOOK_DISABLED ? s_disabledCells[button] : s_enabledCells[button];
+    const UINT* cells = look == SCROLLBAR_DISABLED ? s_disabledCells[button] : s_enabledCells[button];
     const UINT face = FaceCellOf(look);
     CBitmap* pieces[9];
     for (int i = 0; i < 9; ++i) {
@@ -101,7 +91,7 @@ void DrawButtonFrame(CDC& dc, const RECT& rect, Button button, Look look, bool w
     BitmapDrawer::Draw9(dc, rect, pieces);
 }
 
-UINT GlyphId(Button button, Look look)
+UINT GlyphId(Button button, ScrollBarLook look)
 {
     static const UINT offsetOfLook[4] = { 3, 2, 1, 0 };  // normal, hot, pressed, disabled
     return s_glyphSets[button] + offsetOfLook[look];

@@ -3,21 +3,15 @@
 // cells and glyphs. Library-internal; the painters are the public face.
 #pragma once
 
-#include <afxwin.h>
+#include "scrollbars/ScrollBarLook_p.h"
 
 namespace ScrollBarSkin {
 
-// Line and face colours of the shafts, enabled and disabled.
-const COLORREF LINE = RGB(116, 121, 128);
-const COLORREF FACE = RGB(206, 212, 217);
-const COLORREF DISABLED_LINE = RGB(195, 201, 205);
-const COLORREF DISABLED_FACE = RGB(213, 219, 223);
-const COLORREF CORNER = RGB(215, 221, 224);
-
-enum Look { LOOK_NORMAL, LOOK_HOT, LOOK_PRESSED, LOOK_DISABLED };
-
-// Disabled, then pressed, then hot, else normal.
-Look LookOf(bool disabled, bool pressed, bool hot);
+// The look of a painter call's states.
+inline ScrollBarLook LookOf(bool disabled, bool pressed, bool hot)
+{
+    return ScrollBarLookOf(ScrollBarLookFlags(disabled, pressed, hot));
+}
 
 enum Button { BUTTON_LEFT, BUTTON_RIGHT, BUTTON_UP, BUTTON_DOWN };
 
@@ -35,12 +29,12 @@ void DrawShaft(CDC& dc, const RECT& rect, bool disabled, bool vertical);
 // The corner face with a line down its left and along its top edge.
 void DrawCorner(CDC& dc, const RECT& rect, bool disabled);
 // The thumb's nine-part set of the look.
-void DrawThumb(CDC& dc, const RECT& rect, bool vertical, Look look);
+void DrawThumb(CDC& dc, const RECT& rect, bool vertical, ScrollBarLook look);
 // The button's frame cells of the look. Enabled buttons are framed on two
 // sides only; whiteOpenSides draws their other two sides white, otherwise
 // they show the look's face.
-void DrawButtonFrame(CDC& dc, const RECT& rect, Button button, Look look, bool whiteOpenSides);
+void DrawButtonFrame(CDC& dc, const RECT& rect, Button button, ScrollBarLook look, bool whiteOpenSides);
 // The arrow glyph of the button and look.
-UINT GlyphId(Button button, Look look);
+UINT GlyphId(Button button, ScrollBarLook look);
 
 }  // namespace ScrollBarSkin

@@ -36,28 +36,28 @@ VellumScrollBarPainter::~VellumScrollBarPainter()
 
 void VellumScrollBarPainter::DrawLeftButton(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    const Look look = LookOf(disabled, pressed, hot);
+    const ScrollBarLook look = LookOf(disabled, pressed, hot);
     DrawButtonFrame(dc, rect, BUTTON_LEFT, look, WHITE_OPEN_SIDES);
     drawLeftSymbol(dc, rect, GlyphId(BUTTON_LEFT, look));
 }
 
 void VellumScrollBarPainter::DrawRightButton(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    const Look look = LookOf(disabled, pressed, hot);
+    const ScrollBarLook look = LookOf(disabled, pressed, hot);
     DrawButtonFrame(dc, rect, BUTTON_RIGHT, look, WHITE_OPEN_SIDES);
     drawRightSymbol(dc, rect, GlyphId(BUTTON_RIGHT, look));
 }
 
 void VellumScrollBarPainter::DrawUpButton(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    const Look look = LookOf(disabled, pressed, hot);
+    const ScrollBarLook look = LookOf(disabled, pressed, hot);
     DrawButtonFrame(dc, rect, BUTTON_UP, look, WHITE_OPEN_SIDES);
     drawUpSymbol(dc, rect, GlyphId(BUTTON_UP, look));
 }
 
 void VellumScrollBarPainter::DrawDownButton(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    const Look look = LookOf(disabled, pressed, hot);
+    const ScrollBarLook look = LookOf(disabled, pressed, hot);
     DrawButtonFrame(dc, rect, BUTTON_DOWN, look, WHITE_OPEN_SIDES);
     drawDownSymbol(dc, rect, GlyphId(BUTTON_DOWN, look));
 }

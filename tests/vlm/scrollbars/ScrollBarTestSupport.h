@@ -95,7 +95,16 @@ inline int ForeignBarPixels(HWND hWnd, AbstractScrollBarPaintHook& hook)
     vlmtest::Image now = GrabWindowNow(hWnd);
     hook.PaintScrollBars(false);
     vlmtest::Image skinned = GrabWindowNow(hWnd);
-    return DifferingBarPixels(now, skinned, area);
+    int n = DifferingBarPixels(now, skinned, area);
+    if (n != 0 && getenv("VLM_DEBUG_PNG")) {
+        static int k = 0;
+        wchar_t name[64];
+        swprintf(name, 64, L"foreign%d_now.png", k);
+        now.SavePng(name);
+        swprintf(name, 64, L"foreign%d_skinned.png", k++);
+        skinned.SavePng(name);
+    }
+    return n;
 }
 
 // Real input: the pointer to a screen point, the left button.

@@ -1,9 +1,14 @@
 #include "controls/lists/VellumEdge.h"
 
+#include "core/HiddenDefault.h"
+#include "core/PaintCycle.h"
+#include "core/SkinPalette.h"
+
 IMPLEMENT_DYNAMIC(VellumEdge, CStatic)
 
 BEGIN_MESSAGE_MAP(VellumEdge, CStatic)
     ON_WM_PAINT()
+    ON_WM_ENABLE()
 END_MESSAGE_MAP()
 
 VellumEdge::VellumEdge()
@@ -16,7 +21,7 @@ VellumEdge::~VellumEdge()
 
 COLORREF VellumEdge::LineColor(bool enabled)
 {
-    return enabled ? RGB(116, 121, 128) : RGB(195, 201, 205);
+    return enabled ? SkinPalette::FRAME : SkinPalette::DISABLED_FRAME;
 }
 
 void VellumEdge::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -29,10 +34,17 @@ void VellumEdge::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
 void VellumEdge::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    const COLORREF old = dc.GetBkColor();
+    MemberPaint<VellumEdge> picture(*this, &VellumEdge::drawStrip);
+    PaintBuffered(*this, &picture);
+}
+
+void VellumEdge::drawStrip(CDC& dc, const CRect& client)
+{
     dc.FillSolidRect(&client, LineColor(IsWindowEnabled() != FALSE));
-    dc.SetBkColor(old);
+}
+
+void VellumEdge::OnEnable(BOOL bEnable)
+{
+    CStatic::OnEnable(bEnable);
+    InvalidateWhole(*this);
 }

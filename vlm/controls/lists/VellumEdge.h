@@ -14,10 +14,15 @@ public:
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 
     afx_msg void OnPaint();
+    // Repaints in the colour of the new state.
+    afx_msg void OnEnable(BOOL bEnable);
 
     // RGB(116, 121, 128) enabled, RGB(195, 201, 205) disabled.
     static COLORREF LineColor(bool enabled);
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    void drawStrip(CDC& dc, const CRect& client);
 };

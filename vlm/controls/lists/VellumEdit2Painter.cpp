@@ -1,13 +1,6 @@
 #include "controls/lists/VellumEdit2Painter.h"
 
-namespace {
-
-const COLORREF LINE = RGB(116, 121, 128);
-const COLORREF DISABLED_LINE = RGB(195, 201, 205);
-const COLORREF SHAFT_FACE = RGB(206, 212, 217);
-const COLORREF CORNER = RGB(215, 221, 224);
-
-}  // namespace
+#include "core/SkinPalette.h"
 
 VellumEdit2Painter::VellumEdit2Painter()
     : m_edit(NULL)
@@ -36,8 +29,8 @@ void VellumEdit2Painter::SetVellumEdit2(CEdit* pEdit)
 
 void VellumEdit2Painter::DrawEdge(CDC& dc, const RECT& rect, bool enabled, bool readOnly)
 {
-    const COLORREF line = enabled ? LINE : DISABLED_LINE;
-    const COLORREF fill = (enabled && !readOnly) ? ::GetSysColor(COLOR_WINDOW) : CORNER;
+    const COLORREF line = enabled ? SkinPalette::FRAME : SkinPalette::DISABLED_FRAME;
+    const COLORREF fill = (enabled && !readOnly) ? ::GetSysColor(COLOR_WINDOW) : SkinPalette::FACE;
 
     CPen pen;
     CBrush brush;
@@ -64,18 +57,18 @@ void VellumEdit2Painter::DrawEdge(CDC& dc, const RECT& rect, bool enabled, bool 
             dc.SetPixel(W - CXV - 2, H - 2, line);
             dc.SetPixel(W - 2, CYV + 1, line);
             dc.SetPixel(W - 2, H - CYV - belowV - 2, line);
-            dc.FillSolidRect(W - 2, CYV + 2, 1, H - 2 * CYV - belowV - 4, SHAFT_FACE);
+            dc.FillSolidRect(W - 2, CYV + 2, 1, H - 2 * CYV - belowV - 4, SkinPalette::BUTTON_FACE);
         }
         if (horizontal) {
             dc.SetPixel(CXH + 1, H - 2, line);
             dc.SetPixel(W - CXH - besideH - 2, H - 2, line);
             dc.SetPixel(1, H - CYH - 2, line);
             dc.SetPixel(W - 2, H - CYH - 2, line);
-            dc.FillSolidRect(CXH + 2, H - 2, W - 2 * CXH - besideH - 4, 1, SHAFT_FACE);
+            dc.FillSolidRect(CXH + 2, H - 2, W - 2 * CXH - besideH - 4, 1, SkinPalette::BUTTON_FACE);
         }
         if (vertical && horizontal) {
-            dc.FillSolidRect(W - 2, H - CYV - 1, 1, CYV, CORNER);
-            dc.FillSolidRect(W - CXH - 1, H - 2, CXH, 1, CORNER);
+            dc.FillSolidRect(W - 2, H - CYV - 1, 1, CYV, SkinPalette::FACE);
+            dc.FillSolidRect(W - CXH - 1, H - 2, CXH, 1, SkinPalette::FACE);
         }
         dc.SetBkColor(old);
     }
