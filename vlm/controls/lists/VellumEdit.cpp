@@ -61,13 +61,9 @@ void AFXAPI FollowEdgeStrips(CWnd& control, VellumEdge* const strips[4])
 
 void AFXAPI EnableEdgeStrips(VellumEdge* const strips[4], BOOL bEnable)
 {
-    for (int i = 0; i < 4; ++i) {
-        if (strips[i] != NULL && strips[i]->GetSafeHwnd() != NULL) {
+    for (int i = 0; i < 4; ++i)
+        if (strips[i] != NULL && strips[i]->GetSafeHwnd() != NULL)
             strips[i]->EnableWindow(bEnable);
-            // The static control does not repaint on its own.
-            strips[i]->Invalidate(FALSE);
-        }
-    }
 }
 
 void AFXAPI ShowEdgeStrips(VellumEdge* const strips[4], BOOL bShow)
