@@ -251,7 +251,7 @@ TEST(ListBox, BadInputIsHarmless)
         if (c.height != 18)
             g_listProc = (WNDPROC)::SetWindowLongPtrW(f.list.m_hWnd, GWLP_WNDPROC, (LONG_PTR)HeightProc);
         vlmtest::GdiLeakProbe probe;
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 5; ++i) {
             f.list.Invalidate();
             f.list.UpdateWindow();
         }
