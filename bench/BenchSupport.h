@@ -4,6 +4,9 @@
 
 #include <afxwin.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace bench {
 
 // Seconds from the performance counter.
@@ -37,6 +40,35 @@ inline long LiveGdiObjects()
         if (::GetObjectType((HGDIOBJ)i) != 0)
             ++n;
     return n;
+}
+
+// The cost of one call: the median of five rounds, after a warm-up, and the
+// live GDI objects gained per call.
+struct Figure {
+    double seconds;
+    double leaked;
+};
+
+inline Figure Time(const std::function<void()>& call, int repeats)
+{
+    const int rounds = 5;
+    const int perRound = std::max(1, repeats / rounds);
+    for (int i = 0; i < perRound / 5 + 5; ++i)
+        call();
+    Pump();
+    const long live = LiveGdiObjects();
+    double times[rounds];
+    for (int r = 0; r < rounds; ++r) {
+        const double start = Now();
+        for (int i = 0; i < perRound; ++i)
+            call();
+        ::GdiFlush();
+        times[r] = (Now() - start) / perRound;
+    }
+    Pump();
+    std::sort(times, times + rounds);
+    Figure f = { times[rounds / 2], double(LiveGdiObjects() - live) / (rounds * perRound) };
+    return f;
 }
 
 }  // namespace bench

@@ -21,6 +21,8 @@ namespace {
 using bench::LiveGdiObjects;
 using bench::Now;
 using bench::Pump;
+using bench::Figure;
+using bench::Time;
 
 class Host : public CWnd
 {
@@ -33,32 +35,6 @@ public:
     CFont m_font;
 };
 
-struct Figure {
-    double seconds;     // per paint, median of five rounds
-    double leaked;      // live GDI objects gained per paint
-};
-
-Figure Time(const std::function<void()>& call, int repeats)
-{
-    const int rounds = 5;
-    const int perRound = std::max(1, repeats / rounds);
-    for (int i = 0; i < perRound / 5 + 5; ++i)
-        call();
-    Pump();
-    const long live = LiveGdiObjects();
-    double times[rounds];
-    for (int r = 0; r < rounds; ++r) {
-        const double start = Now();
-        for (int i = 0; i < perRound; ++i)
-            call();
-        ::GdiFlush();
-        times[r] = (Now() - start) / perRound;
-    }
-    Pump();
-    std::sort(times, times + rounds);
-    Figure f = { times[rounds / 2], double(LiveGdiObjects() - live) / (rounds * perRound) };
-    return f;
-}
 
 Figure Paint(CWnd& wnd, int repeats)
 {

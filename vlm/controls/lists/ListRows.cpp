@@ -2,6 +2,8 @@
 
 #include "core/DrawHelpers.h"
 
+#include <commctrl.h>
+
 RowLook ChooseRowLook(const RowState& state, bool& focusFrame)
 {
     focusFrame = false;
@@ -20,6 +22,20 @@ RowLook ChooseRowLook(const RowState& state, bool& focusFrame)
     }
     focusFrame = state.focusItem && state.hasFocus;
     return ROW_STRIPE;
+}
+
+RowLook RowLookOf(CWnd& list, const DRAWITEMSTRUCT& item, bool listView, bool& focusFrame)
+{
+    const DWORD style = list.GetStyle();
+    RowState state;
+    state.disabled = (style & WS_DISABLED) != 0;
+    state.selected = (item.itemState & ODS_SELECTED) != 0;
+    state.focusItem = (item.itemState & ODS_FOCUS) != 0;
+    state.hasFocus = ::GetFocus() == list.m_hWnd;
+    state.listView = listView;
+    state.noSelection = !listView && (style & LBS_NOSEL) != 0;
+    state.showSelAlways = listView && (style & LVS_SHOWSELALWAYS) != 0;
+    return ChooseRowLook(state, focusFrame);
 }
 
 COLORREF StripeColor(int index)
@@ -62,4 +78,15 @@ void FillStripes(CDC& dc, const RECT& client, int top, int firstIndex, int heigh
         CRect stripe(client.left, y, client.right, bottom);
         dc.FillSolidRect(&stripe, StripeColor(index));
     }
+}
+
+void EraseRows(CDC& dc, CWnd& list, int top, int firstIndex, int height, bool clipLast)
+{
+    CRect client;
+    list.GetClientRect(&client);
+    if ((list.GetStyle() & WS_DISABLED) != 0) {
+        dc.FillSolidRect(&client, ListRowColors::DISABLED_BACKGROUND);
+        return;
+    }
+    FillStripes(dc, client, top, firstIndex < 0 ? 0 : firstIndex, height, clipLast);
 }

@@ -45,6 +45,9 @@ struct RowState {
 
 // The look of a row; focusFrame tells whether the focus frame goes around it.
 RowLook ChooseRowLook(const RowState& state, bool& focusFrame);
+// The same for an owner-draw request of a list box or list view, from the
+// control's style, the item state and the keyboard focus.
+RowLook RowLookOf(CWnd& list, const DRAWITEMSTRUCT& item, bool listView, bool& focusFrame);
 
 COLORREF StripeColor(int index);
 void FillRowBackground(CDC& dc, const RECT& rect, RowLook look, int index);
@@ -55,3 +58,6 @@ void DrawRowText(CDC& dc, const RECT& rect, const CString& text, COLORREF color)
 // first in the colour of firstIndex; with clipLast the last one ends at the
 // client's bottom. A height below 1 is taken as LIST_ROW_HEIGHT.
 void FillStripes(CDC& dc, const RECT& client, int top, int firstIndex, int height, bool clipLast);
+// The background of a list: the disabled fill over the client area of a
+// disabled list, stripes (as FillStripes) otherwise.
+void EraseRows(CDC& dc, CWnd& list, int top, int firstIndex, int height, bool clipLast);

@@ -75,17 +75,8 @@ void VellumListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         return;
     CRect item(lpDrawItemStruct->rcItem);
 
-    const DWORD style = GetStyle();
-    RowState state;
-    state.disabled = (style & WS_DISABLED) != 0;
-    state.selected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
-    state.focusItem = (lpDrawItemStruct->itemState & ODS_FOCUS) != 0;
-    state.hasFocus = ::GetFocus() == m_hWnd;
-    state.listView = false;
-    state.noSelection = (style & LBS_NOSEL) != 0;
-    state.showSelAlways = false;
     bool focusFrame = false;
-    RowLook look = ChooseRowLook(state, focusFrame);
+    RowLook look = RowLookOf(*this, *lpDrawItemStruct, false, focusFrame);
     if (look == ROW_STRIPE)
         drawDefaultBkgnd(*pDC, lpDrawItemStruct, item);
     else
@@ -110,16 +101,8 @@ void VellumListBox::drawFocus(CDC& dc, const RECT& rect, COLORREF color)
 
 BOOL VellumListBox::OnEraseBkgnd(CDC* pDC)
 {
-    if (pDC == NULL)
-        return TRUE;
-    CRect client;
-    GetClientRect(&client);
-    if ((GetStyle() & WS_DISABLED) != 0) {
-        pDC->FillSolidRect(&client, ListRowColors::DISABLED_BACKGROUND);
-        return TRUE;
-    }
-    int top = GetTopIndex();
-    FillStripes(*pDC, client, client.top, top < 0 ? 0 : top, GetItemHeight(0), true);
+    if (pDC != NULL)
+        EraseRows(*pDC, *this, 0, GetTopIndex(), GetItemHeight(0), true);
     return TRUE;
 }
 

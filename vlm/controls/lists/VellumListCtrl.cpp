@@ -80,17 +80,8 @@ void VellumListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         return;
     CRect item(lpDrawItemStruct->rcItem);
 
-    const DWORD style = GetStyle();
-    RowState state;
-    state.disabled = (style & WS_DISABLED) != 0;
-    state.selected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
-    state.focusItem = (lpDrawItemStruct->itemState & ODS_FOCUS) != 0;
-    state.hasFocus = ::GetFocus() == m_hWnd;
-    state.listView = true;
-    state.noSelection = false;
-    state.showSelAlways = (style & LVS_SHOWSELALWAYS) != 0;
     bool focusFrame = false;
-    RowLook look = ChooseRowLook(state, focusFrame);
+    RowLook look = RowLookOf(*this, *lpDrawItemStruct, true, focusFrame);
     if (look == ROW_STRIPE)
         drawDefaultBkgnd(*pDC, lpDrawItemStruct, item);
     else
@@ -137,12 +128,7 @@ BOOL VellumListCtrl::OnEraseBkgnd(CDC* pDC)
 {
     if (pDC == NULL)
         return TRUE;
-    CRect client;
-    GetClientRect(&client);
-    if ((GetStyle() & WS_DISABLED) != 0) {
-        pDC->FillSolidRect(&client, ListRowColors::DISABLED_BACKGROUND);
-        return TRUE;
-    }
+    // The first stripe starts below a visible header.
     int top = 0;
     CHeaderCtrl* pHeader = header();
     if (pHeader != NULL && pHeader->IsWindowVisible()) {
@@ -150,8 +136,7 @@ BOOL VellumListCtrl::OnEraseBkgnd(CDC* pDC)
         pHeader->GetClientRect(&headerRect);
         top = headerRect.bottom;
     }
-    int first = GetTopIndex();
-    FillStripes(*pDC, client, top, first < 0 ? 0 : first, LIST_ROW_HEIGHT, false);
+    EraseRows(*pDC, *this, top, GetTopIndex(), LIST_ROW_HEIGHT, false);
     return TRUE;
 }
 
