@@ -21,8 +21,8 @@ namespace {
 using bench::LiveGdiObjects;
 using bench::Now;
 using bench::Pump;
-using bench::Figure;
-using bench::Time;
+using bench::Result;
+using bench::TimePaints;
 
 class Host : public CWnd
 {
@@ -36,16 +36,9 @@ public:
 };
 
 
-Figure Paint(CWnd& wnd, int repeats)
-{
-    return Time([&] {
-        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }, repeats);
-}
-
 double s_worstLeak = 0;
 
-void Row(const char* name, const Figure& skinned, const Figure& platform)
+void Row(const char* name, const Result& skinned, const Result& platform)
 {
     printf("%-30s %9.1f us %9.1f us %7.2f %10.3f\n", name, skinned.seconds * 1e6, platform.seconds * 1e6,
            skinned.seconds / platform.seconds, skinned.leaked);
@@ -196,11 +189,11 @@ int main(int argc, char** argv)
     Pump();
 
     printf("%-30s %12s %12s %7s %10s\n", "one complete paint", "skinned", "platform", "ratio", "GDI/paint");
-    Row("list box 200 x 180", Paint(skinnedBox, repeats), Paint(plainBox, repeats));
-    Row("report list view 300 x 200", Paint(skinnedView, repeats), Paint(plainView, repeats));
-    Row("tree view 200 x 180", Paint(skinnedTree, repeats), Paint(plainTree, repeats));
-    Row("drop-list combo box", Paint(skinnedCombo, repeats), Paint(plainCombo, repeats));
-    Row("header with 3 items", Paint(skinnedHeader, repeats), Paint(plainHeader, repeats));
+    Row("list box 200 x 180", TimePaints(skinnedBox, repeats), TimePaints(plainBox, repeats));
+    Row("report list view 300 x 200", TimePaints(skinnedView, repeats), TimePaints(plainView, repeats));
+    Row("tree view 200 x 180", TimePaints(skinnedTree, repeats), TimePaints(plainTree, repeats));
+    Row("drop-list combo box", TimePaints(skinnedCombo, repeats), TimePaints(plainCombo, repeats));
+    Row("header with 3 items", TimePaints(skinnedHeader, repeats), TimePaints(plainHeader, repeats));
     printf("GDI objects left per skinned paint, worst: %.3f (must be 0)\n", s_worstLeak);
     return s_worstLeak > 0.01 ? 2 : 0;
 }

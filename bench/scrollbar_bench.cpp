@@ -20,8 +20,6 @@ namespace {
 using bench::LiveGdiObjects;
 using bench::Now;
 using bench::Pump;
-using bench::Figure;
-using bench::Time;
 
 class Host : public CWnd
 {
@@ -32,6 +30,32 @@ public:
     }
 };
 
+struct Figure {
+    double seconds;     // per call, median of five rounds
+    double leaked;      // live GDI objects gained per call
+};
+
+Figure Time(const std::function<void()>& call, int repeats)
+{
+    const int rounds = 5;
+    const int perRound = std::max(1, repeats / rounds);
+    for (int i = 0; i < perRound / 5 + 5; ++i)
+        call();
+    Pump();
+    const long live = LiveGdiObjects();
+    double times[rounds];
+    for (int r = 0; r < rounds; ++r) {
+        const double start = Now();
+        for (int i = 0; i < perRound; ++i)
+            call();
+        ::GdiFlush();
+        times[r] = (Now() - start) / perRound;
+    }
+    Pump();
+    std::sort(times, times + rounds);
+    Figure f = { times[rounds / 2], double(LiveGdiObjects() - live) / (rounds * perRound) };
+    return f;
+}
 
 void CreateEdit(CEdit& edit, CWnd& host, int top)
 {

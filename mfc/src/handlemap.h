@@ -29,7 +29,7 @@ public:
     CObject* LookupPermanent(HANDLE h) const;
     CObject* LookupTemporary(HANDLE h) const;
     void SetPermanent(HANDLE h, CObject* pObject);
-    void RemoveHandle(HANDLE h);                  // from the permanent and the temporary map
+    void RemoveHandle(HANDLE h);                  // from the permanent map (temporaries stay until DeleteTemp)
     void DeleteTemp();
 
     int GetPermanentCount() const { return (int)m_permanentMap.size(); }
