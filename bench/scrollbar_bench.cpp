@@ -10,16 +10,14 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include <algorithm>
-#include <functional>
 
 #include "BenchSupport.h"
 
 namespace {
 
-using bench::LiveGdiObjects;
-using bench::Now;
 using bench::Pump;
+using bench::Result;
+using bench::TimeSteps;
 
 class Host : public CWnd
 {
@@ -29,33 +27,6 @@ public:
         CreateEx(0, AfxRegisterWndClass(0), L"scrollbar_bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 640, 480), NULL, 0);
     }
 };
-
-struct Figure {
-    double seconds;     // per call, median of five rounds
-    double leaked;      // live GDI objects gained per call
-};
-
-Figure Time(const std::function<void()>& call, int repeats)
-{
-    const int rounds = 5;
-    const int perRound = std::max(1, repeats / rounds);
-    for (int i = 0; i < perRound / 5 + 5; ++i)
-        call();
-    Pump();
-    const long live = LiveGdiObjects();
-    double times[rounds];
-    for (int r = 0; r < rounds; ++r) {
-        const double start = Now();
-        for (int i = 0; i < perRound; ++i)
-            call();
-        ::GdiFlush();
-        times[r] = (Now() - start) / perRound;
-    }
-    Pump();
-    std::sort(times, times + rounds);
-    Figure f = { times[rounds / 2], double(LiveGdiObjects() - live) / (rounds * perRound) };
-    return f;
-}
 
 void CreateEdit(CEdit& edit, CWnd& host, int top)
 {
@@ -68,7 +39,7 @@ void CreateEdit(CEdit& edit, CWnd& host, int top)
     edit.SetWindowText(text);
 }
 
-void Row(const char* name, const Figure& skinned, const Figure& platform)
+void Row(const char* name, const Result& skinned, const Result& platform)
 {
     printf("%-34s %9.1f us %9.1f us %7.2f %10.3f\n", name, skinned.seconds * 1e6, platform.seconds * 1e6,
            skinned.seconds / platform.seconds, skinned.leaked);
@@ -96,35 +67,35 @@ int main(int argc, char** argv)
     // non-client paint limited to the bar area.
     HRGN hPlainBars = NULL;
     scrollBarRegion(plain.m_hWnd, hPlainBars);
-    const Figure barsSkinned = Time([&] { hook.PaintScrollBars(false); }, repeats);
-    const Figure barsPlatform = Time([&] {
+    const Result barsSkinned = TimeSteps(repeats, [&] { hook.PaintScrollBars(false); });
+    const Result barsPlatform = TimeSteps(repeats, [&] {
         HRGN hCopy = ::CreateRectRgn(0, 0, 0, 0);
         ::CombineRgn(hCopy, hPlainBars, NULL, RGN_COPY);
         plain.SendMessage(WM_NCPAINT, (WPARAM)hCopy, 0);
         ::DeleteObject(hCopy);
-    }, repeats);
+    });
     ::DeleteObject(hPlainBars);
     Row("repaint both bars", barsSkinned, barsPlatform);
 
     // The whole non-client paint: frame and bars.
-    const Figure ncSkinned = Time([&] { skinned.SendMessage(WM_NCPAINT, 1, 0); }, repeats);
-    const Figure ncPlatform = Time([&] { plain.SendMessage(WM_NCPAINT, 1, 0); }, repeats);
+    const Result ncSkinned = TimeSteps(repeats, [&] { skinned.SendMessage(WM_NCPAINT, 1, 0); });
+    const Result ncPlatform = TimeSteps(repeats, [&] { plain.SendMessage(WM_NCPAINT, 1, 0); });
     Row("WM_NCPAINT of the whole window", ncSkinned, ncPlatform);
 
     // One scroll request there and back, with the hook and without.
     int flip = 0;
-    const Figure scrollSkinned = Time([&] {
+    const Result scrollSkinned = TimeSteps(repeats, [&] {
         skinned.SendMessage(WM_VSCROLL, (flip++ & 1) ? SB_LINEUP : SB_LINEDOWN, 0);
-    }, repeats);
+    });
     flip = 0;
-    const Figure scrollPlatform = Time([&] {
+    const Result scrollPlatform = TimeSteps(repeats, [&] {
         plain.SendMessage(WM_VSCROLL, (flip++ & 1) ? SB_LINEUP : SB_LINEDOWN, 0);
-    }, repeats);
+    });
     Row("WM_VSCROLL round trip", scrollSkinned, scrollPlatform);
 
     // A typed character, which may scroll.
-    const Figure charSkinned = Time([&] { skinned.SendMessage(WM_CHAR, L'x', 1); }, repeats / 5);
-    const Figure charPlatform = Time([&] { plain.SendMessage(WM_CHAR, L'x', 1); }, repeats / 5);
+    const Result charSkinned = TimeSteps(repeats / 5, [&] { skinned.SendMessage(WM_CHAR, L'x', 1); });
+    const Result charPlatform = TimeSteps(repeats / 5, [&] { plain.SendMessage(WM_CHAR, L'x', 1); });
     Row("WM_CHAR", charSkinned, charPlatform);
 
     printf("GDI objects left per skinned bar paint: %.3f (must be 0)\n", barsSkinned.leaked);

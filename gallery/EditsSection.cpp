@@ -54,24 +54,14 @@ public:
 
 UINT s_nextId = 6000;
 
-CString SampleText(int lines)
+// Numbered lines of a text: long ones that scroll sideways, or short ones,
+// few enough for a thumb of some length in a small edit.
+CString SampleText(int lines, bool longLines = true)
 {
     CString text;
     for (int i = 1; i <= lines; ++i) {
         CString line;
-        line.Format(L"Line %d of a text that is longer than the edit is wide\r\n", i);
-        text += line;
-    }
-    return text;
-}
-
-// Short lines, few enough for a thumb of some length in a small edit.
-CString ShortLines(int lines)
-{
-    CString text;
-    for (int i = 1; i <= lines; ++i) {
-        CString line;
-        line.Format(L"Line %d\r\n", i);
+        line.Format(longLines ? L"Line %d of a text that is longer than the edit is wide\r\n" : L"Line %d\r\n", i);
         text += line;
     }
     return text;
@@ -121,8 +111,8 @@ static void GalleryAddEdits(CWnd* pParent, const CRect& area, CObArray& owned)
     // dragged thumb.
     for (int i = 0; i < 3; ++i) {
         const CRect rect(CPoint(o.x + i * 180, o.y + 180), CSize(165, 85));
-        PinnedBarEdit* pEdit = AddEdit<PinnedBarEdit>(pParent, owned, rect,
-                                                      ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER, ShortLines(12));
+        PinnedBarEdit* pEdit = AddEdit<PinnedBarEdit>(pParent, owned, rect, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER,
+                                                      SampleText(12, false));
         pEdit->m_hook.HookWindow(pEdit);
         CRect window;
         pEdit->GetWindowRect(&window);

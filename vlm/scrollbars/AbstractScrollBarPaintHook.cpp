@@ -303,7 +303,12 @@ void AbstractScrollBarPaintHook::GetThumbRect(const CRect& bar, CRect& thumb, UI
     int length = ((int)si.nPage - 1) * track / si.nMax;
     if (length < MIN_THUMB_LENGTH)
         length = MIN_THUMB_LENGTH;
-    const int offset = (track - length) * si.nPos / range;
+    // While its thumb is dragged the bar shows where the pointer has taken
+    // it, as the platform's own bar does, also for a window that moves its
+    // position only when the drag ends.
+    const int dragged = nBar == 0 ? PART_VTHUMB : PART_HTHUMB;
+    const int pos = m_pressedPart == dragged ? si.nTrackPos : si.nPos;
+    const int offset = (track - length) * pos / range;
     if (nBar == 0)
         thumb.SetRect(bar.left, first.bottom + offset, bar.right, first.bottom + offset + length);
     else
@@ -560,6 +565,28 @@ void AbstractScrollBarPaintHook::drawHorizontalBar(CDC& dc, const CRect& bar)
     DrawThumb(&dc, rect, 1);
 }
 
+void AbstractScrollBarPaintHook::printScrollBars(CDC& dc)
+{
+    if (!IsHooked() || m_painter == NULL || !::IsWindow(m_hookedWnd->m_hWnd))
+        return;
+    const DWORD style = (DWORD)::GetWindowLongW(m_hookedWnd->m_hWnd, GWL_STYLE);
+    const CRect vertical = GetVScrollBarRect(), horizontal = GetHScrollBarRect();
+    if ((style & WS_VSCROLL) && !vertical.IsRectEmpty()) {
+        MemberPaint<AbstractScrollBarPaintHook> picture(*this, &AbstractScrollBarPaintHook::drawVerticalBar);
+        DrawBuffered(dc, vertical, &picture);
+    }
+    if ((style & WS_HSCROLL) && !horizontal.IsRectEmpty()) {
+        MemberPaint<AbstractScrollBarPaintHook> picture(*this, &AbstractScrollBarPaintHook::drawHorizontalBar);
+        DrawBuffered(dc, horizontal, &picture);
+    }
+    if (!vertical.IsRectEmpty() && !horizontal.IsRectEmpty()) {
+        // The host's DC keeps its colours.
+        const int saved = dc.SaveDC();
+        drawScrollBarCorner(dc, CRect(vertical.left, horizontal.top, vertical.right, horizontal.bottom));
+        dc.RestoreDC(saved);
+    }
+}
+
 void AbstractScrollBarPaintHook::paintCorner()
 {
     CRect vertical, horizontal;
@@ -644,16 +671,21 @@ LRESULT AbstractScrollBarPaintHook::WindowProc(UINT message, WPARAM wParam, LPAR
         return OnDefaultPaint();
     case WM_NCPAINT:
         return OnNcPaint((HRGN)wParam);
-    case WM_NCMOUSEMOVE: {
+    case WM_NCMOUSEMOVE:
         OnNcMouseMove((UINT)wParam, PointFromParam(lParam));
-        if (!isLive(this) || !IsHooked())
-            return 0;
         // The platform hot-tracks its own bar on these moves.
-        HWND hWnd = m_hookedWnd->m_hWnd;
-        ExceptScrollBarArea(hWnd, TRUE);
+        return classProcedureExcepted(message, wParam, lParam);
+    case WM_PRINT: {
+        // The platform prints its own bars with the frame: the skinned ones
+        // go over them in the printed picture too.
+        // The control may leave its clipping in the DC.
+        HDC hDC = (HDC)wParam;
+        const int saved = hDC != NULL ? ::SaveDC(hDC) : 0;
         LRESULT result = (this->*m_windowProcFor)(message, wParam, lParam);
-        if (isLive(this))
-            ExceptScrollBarArea(hWnd, FALSE);
+        if (saved != 0)
+            ::RestoreDC(hDC, saved);
+        if (isLive(this) && (lParam & PRF_NONCLIENT) != 0 && hDC != NULL)
+            printScrollBars(*CDC::FromHandle(hDC));
         return result;
     }
     case WM_NCLBUTTONDOWN:
@@ -667,21 +699,25 @@ LRESULT AbstractScrollBarPaintHook::WindowProc(UINT message, WPARAM wParam, LPAR
         return OnHScroll(LOWORD(wParam), HIWORD(wParam), (HWND)lParam);
     case WM_VSCROLL:
         return OnVScroll(LOWORD(wParam), HIWORD(wParam), (HWND)lParam);
-    case WM_NCMOUSELEAVE: {
+    case WM_NCMOUSELEAVE:
         OnNcMouseLeave();
-        if (!isLive(this) || !IsHooked())
-            return 0;
-        HWND hWnd = m_hookedWnd->m_hWnd;
-        ExceptScrollBarArea(hWnd, TRUE);
-        LRESULT result = (this->*m_windowProcFor)(message, wParam, lParam);
-        if (isLive(this))
-            ExceptScrollBarArea(hWnd, FALSE);
-        return result;
-    }
+        return classProcedureExcepted(message, wParam, lParam);
     default:
         break;
     }
     return (this->*m_windowProcFor)(message, wParam, lParam);
+}
+
+LRESULT AbstractScrollBarPaintHook::classProcedureExcepted(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsHooked())
+        return 0;
+    HWND hWnd = m_hookedWnd->m_hWnd;
+    ExceptScrollBarArea(hWnd, TRUE);
+    LRESULT result = (this->*m_windowProcFor)(message, wParam, lParam);
+    if (isLive(this))
+        ExceptScrollBarArea(hWnd, FALSE);
+    return result;
 }
 
 LRESULT AbstractScrollBarPaintHook::WindowProcForDefault(UINT message, WPARAM wParam, LPARAM lParam)

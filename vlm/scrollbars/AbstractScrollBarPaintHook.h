@@ -136,8 +136,12 @@ private:
     LRESULT defaultExcepted(bool repaint);
     // Default processing with the current-message record's lParam replaced.
     LRESULT defaultWithLParam(LPARAM lParam);
+    // The class-specific procedure with the bar area cut out.
+    LRESULT classProcedureExcepted(UINT message, WPARAM wParam, LPARAM lParam);
     void paintBar(bool vertical);
     void paintCorner();
+    // Both bars and the corner into the DC of WM_PRINT (window coordinates).
+    void printScrollBars(CDC& dc);
     // The complete picture of one bar, in bar-local coordinates.
     void drawVerticalBar(CDC& dc, const CRect& bar);
     void drawHorizontalBar(CDC& dc, const CRect& bar);

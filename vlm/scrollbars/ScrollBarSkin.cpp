@@ -97,4 +97,41 @@ UINT GlyphId(Button button, ScrollBarLook look)
     return s_glyphSets[button] + offsetOfLook[look];
 }
 
+CRect GlyphRect(const RECT& button, Button which, int shift)
+{
+    const CRect b(button);
+    switch (which) {
+    case BUTTON_LEFT: return CRect(b.left, b.top, b.right - shift, b.bottom + shift);
+    case BUTTON_RIGHT: return CRect(b.left + shift, b.top, b.right, b.bottom + shift);
+    case BUTTON_UP: return CRect(b.left, b.top, b.right + shift, b.bottom - shift);
+    default: return CRect(b.left, b.top, b.right + shift, b.bottom + shift);
+    }
+}
+
+void DrawCentred(CDC& dc, const RECT& rect, UINT bitmapId)
+{
+    CBitmap* pBitmap = GetSkinBitmap(bitmapId);
+    if (pBitmap != NULL)
+        BitmapDrawer::DrawCenter(dc, rect, *pBitmap);
+}
+
+void DrawButton(CDC& dc, const RECT& rect, Button button, bool disabled, bool pressed, bool hot,
+                const Variant& variant)
+{
+    const ScrollBarLook look = LookOf(disabled, pressed, hot);
+    DrawButtonFrame(dc, rect, button, look, variant.whiteOpenSides);
+    DrawCentred(dc, GlyphRect(rect, button, variant.glyphShift), GlyphId(button, look));
+}
+
+void DrawThumb(CDC& dc, const RECT& rect, bool vertical, bool disabled, bool pressed, bool hot,
+               const Variant& variant)
+{
+    CRect thumb(rect);
+    if (vertical)
+        thumb.right += variant.thumbExtra;
+    else
+        thumb.bottom += variant.thumbExtra;
+    DrawThumb(dc, thumb, vertical, LookOf(disabled, pressed, hot));
+}
+
 }  // namespace ScrollBarSkin

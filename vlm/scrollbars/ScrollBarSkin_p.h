@@ -37,4 +37,23 @@ void DrawButtonFrame(CDC& dc, const RECT& rect, Button button, ScrollBarLook loo
 // The arrow glyph of the button and look.
 UINT GlyphId(Button button, ScrollBarLook look);
 
+// What sets the two skins apart.
+struct Variant {
+    int glyphShift;         // glyphs sit this far off the button's centre
+    int thumbExtra;         // thumbs reach this far beyond their rectangle across the bar
+    bool whiteOpenSides;    // the unframed sides of arrow buttons are white (else the face)
+};
+
+// A whole arrow button: its frame cells, then its glyph in the glyph
+// rectangle of the variant.
+void DrawButton(CDC& dc, const RECT& rect, Button button, bool disabled, bool pressed, bool hot,
+                const Variant& variant);
+// The rectangle the glyph of a button is centred in.
+CRect GlyphRect(const RECT& button, Button which, int shift);
+// A thumb of the variant.
+void DrawThumb(CDC& dc, const RECT& rect, bool vertical, bool disabled, bool pressed, bool hot,
+               const Variant& variant);
+// The bitmap centred at its own size in the rectangle.
+void DrawCentred(CDC& dc, const RECT& rect, UINT bitmapId);
+
 }  // namespace ScrollBarSkin

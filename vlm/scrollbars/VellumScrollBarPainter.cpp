@@ -1,18 +1,15 @@
 #include "scrollbars/VellumScrollBarPainter.h"
 
-#include "core/BitmapDrawer.h"
 #include "core/DrawHelpers.h"
-#include "core/SkinBitmaps.h"
 #include "scrollbars/ScrollBarSkin_p.h"
 
 using namespace ScrollBarSkin;
 
 namespace {
 
-// Glyphs sit off the button's centre by this many pixels; the thumb of the
-// second skin is one pixel longer across the bar (GLYPH_SHIFT - 1).
-const int GLYPH_SHIFT = 1;
-const bool WHITE_OPEN_SIDES = true;
+// The first skin: glyphs 1 pixel off the centre, thumbs 0 pixels beyond their
+// rectangle, white open sides of the arrow buttons.
+const Variant SKIN = { 1, 0, true };
 
 }  // namespace
 
@@ -36,30 +33,22 @@ VellumScrollBarPainter::~VellumScrollBarPainter()
 
 void VellumScrollBarPainter::DrawLeftButton(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    const ScrollBarLook look = LookOf(disabled, pressed, hot);
-    DrawButtonFrame(dc, rect, BUTTON_LEFT, look, WHITE_OPEN_SIDES);
-    drawLeftSymbol(dc, rect, GlyphId(BUTTON_LEFT, look));
+    DrawButton(dc, rect, BUTTON_LEFT, disabled, pressed, hot, SKIN);
 }
 
 void VellumScrollBarPainter::DrawRightButton(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    const ScrollBarLook look = LookOf(disabled, pressed, hot);
-    DrawButtonFrame(dc, rect, BUTTON_RIGHT, look, WHITE_OPEN_SIDES);
-    drawRightSymbol(dc, rect, GlyphId(BUTTON_RIGHT, look));
+    DrawButton(dc, rect, BUTTON_RIGHT, disabled, pressed, hot, SKIN);
 }
 
 void VellumScrollBarPainter::DrawUpButton(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    const ScrollBarLook look = LookOf(disabled, pressed, hot);
-    DrawButtonFrame(dc, rect, BUTTON_UP, look, WHITE_OPEN_SIDES);
-    drawUpSymbol(dc, rect, GlyphId(BUTTON_UP, look));
+    DrawButton(dc, rect, BUTTON_UP, disabled, pressed, hot, SKIN);
 }
 
 void VellumScrollBarPainter::DrawDownButton(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    const ScrollBarLook look = LookOf(disabled, pressed, hot);
-    DrawButtonFrame(dc, rect, BUTTON_DOWN, look, WHITE_OPEN_SIDES);
-    drawDownSymbol(dc, rect, GlyphId(BUTTON_DOWN, look));
+    DrawButton(dc, rect, BUTTON_DOWN, disabled, pressed, hot, SKIN);
 }
 
 void VellumScrollBarPainter::DrawVerticalShaft(CDC& dc, const RECT& rect, bool disabled)
@@ -74,16 +63,12 @@ void VellumScrollBarPainter::DrawHorizontalShaft(CDC& dc, const RECT& rect, bool
 
 void VellumScrollBarPainter::DrawVerticalThumb(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    CRect thumb(rect);
-    thumb.right += GLYPH_SHIFT - 1;
-    DrawThumb(dc, thumb, true, LookOf(disabled, pressed, hot));
+    DrawThumb(dc, rect, true, disabled, pressed, hot, SKIN);
 }
 
 void VellumScrollBarPainter::DrawHorizontalThumb(CDC& dc, const RECT& rect, bool disabled, bool pressed, bool hot)
 {
-    CRect thumb(rect);
-    thumb.bottom += GLYPH_SHIFT - 1;
-    DrawThumb(dc, thumb, false, LookOf(disabled, pressed, hot));
+    DrawThumb(dc, rect, false, disabled, pressed, hot, SKIN);
 }
 
 void VellumScrollBarPainter::DrawScrollBarCorner(CDC& dc, const RECT& rect, bool disabled)
@@ -93,22 +78,22 @@ void VellumScrollBarPainter::DrawScrollBarCorner(CDC& dc, const RECT& rect, bool
 
 void VellumScrollBarPainter::drawLeftSymbol(CDC& dc, const RECT& rect, UINT bitmapId)
 {
-    drawCentering(dc, CRect(rect.left, rect.top, rect.right - GLYPH_SHIFT, rect.bottom + GLYPH_SHIFT), bitmapId);
+    drawCentering(dc, GlyphRect(rect, BUTTON_LEFT, SKIN.glyphShift), bitmapId);
 }
 
 void VellumScrollBarPainter::drawRightSymbol(CDC& dc, const RECT& rect, UINT bitmapId)
 {
-    drawCentering(dc, CRect(rect.left + GLYPH_SHIFT, rect.top, rect.right, rect.bottom + GLYPH_SHIFT), bitmapId);
+    drawCentering(dc, GlyphRect(rect, BUTTON_RIGHT, SKIN.glyphShift), bitmapId);
 }
 
 void VellumScrollBarPainter::drawUpSymbol(CDC& dc, const RECT& rect, UINT bitmapId)
 {
-    drawCentering(dc, CRect(rect.left, rect.top, rect.right + GLYPH_SHIFT, rect.bottom - GLYPH_SHIFT), bitmapId);
+    drawCentering(dc, GlyphRect(rect, BUTTON_UP, SKIN.glyphShift), bitmapId);
 }
 
 void VellumScrollBarPainter::drawDownSymbol(CDC& dc, const RECT& rect, UINT bitmapId)
 {
-    drawCentering(dc, CRect(rect.left, rect.top, rect.right + GLYPH_SHIFT, rect.bottom + GLYPH_SHIFT), bitmapId);
+    drawCentering(dc, GlyphRect(rect, BUTTON_DOWN, SKIN.glyphShift), bitmapId);
 }
 
 void VellumScrollBarPainter::drawButtonBackgroundNormal(CDC& dc, const RECT& rect)
@@ -133,7 +118,5 @@ void VellumScrollBarPainter::drawButtonBackgroundDisable(CDC& dc, const RECT& re
 
 void VellumScrollBarPainter::drawCentering(CDC& dc, const RECT& rect, UINT bitmapId)
 {
-    CBitmap* pBitmap = GetSkinBitmap(bitmapId);
-    if (pBitmap != NULL)
-        BitmapDrawer::DrawCenter(dc, rect, *pBitmap);
+    DrawCentred(dc, rect, bitmapId);
 }

@@ -107,21 +107,23 @@ inline int ForeignBarPixels(HWND hWnd, AbstractScrollBarPaintHook& hook)
     return n;
 }
 
-// Real input: the pointer to a screen point, the left button.
-inline void PointerTo(CPoint screen)
+// Pixels of the given colour in the bar area as the screen itself shows it
+// (read from the display, not the window), beyond those the window's own
+// picture has there: what shows through when a window's shape is cut.
+inline int ScreenOnlyPixels(HWND hWnd, COLORREF color)
 {
-    ::SetCursorPos(screen.x, screen.y);
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = MOUSEEVENTF_MOVE;
-    ::SendInput(1, &in, sizeof(in));
-}
-inline void LeftButton(bool down)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &in, sizeof(in));
+    BarArea area = BarArea::Of(hWnd);
+    CRect w;
+    ::GetWindowRect(hWnd, &w);
+    HDC screen = ::GetDC(NULL);
+    vlmtest::Image onScreen = vlmtest::GrabDC(screen, w);
+    ::ReleaseDC(NULL, screen);
+    vlmtest::Image inWindow = GrabWindowNow(hWnd);
+    int n = 0;
+    std::vector<CRect> rects = area.Rects();
+    for (size_t i = 0; i < rects.size(); ++i)
+        n += onScreen.Count(rects[i], color) - inWindow.Count(rects[i], color);
+    return n;
 }
 
 // Runs steps one by one from a timer, also while the platform's modal

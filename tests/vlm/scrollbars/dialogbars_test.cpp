@@ -80,18 +80,12 @@ TEST(DialogScrollBars, OnlySkinnedBarsThroughTheHostsScrolling)
         { "the whole frame repainted", [&] { dlg.SendMessage(WM_NCPAINT, 1, 0); } },
         { "activation", [&] { dlg.SendMessage(WM_NCACTIVATE, FALSE, 0); dlg.SendMessage(WM_NCACTIVATE, TRUE, 0); } },
     };
-    CRect window;
-    dlg.GetWindowRect(&window);
     for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
         steps[i].act();
         // The screen itself, before any message is pumped: the dialog's
-        // shape is never cut, so nothing behind it shows through the bars.
-        HDC screen = ::GetDC(NULL);
-        Image onScreen = vlmtest::GrabDC(screen, window);
-        ::ReleaseDC(NULL, screen);
-        Image inWindow = GrabWindowNow(dlg.m_hWnd);
-        EXPECT_LE(onScreen.Count(area.vertical, RGB(0, 0, 0)), inWindow.Count(area.vertical, RGB(0, 0, 0)) + 20)
-            << steps[i].name;
+        // shape is never cut, so nothing behind it (black) shows through the
+        // bars; a few pixels may still be the previous picture.
+        EXPECT_LE(ScreenOnlyPixels(dlg.m_hWnd, RGB(0, 0, 0)), 20) << steps[i].name;
         vlmtest::PumpMessages();
         EXPECT_EQ(0, ForeignBarPixels(dlg.m_hWnd, dlg.Hook())) << steps[i].name;
     }

@@ -358,6 +358,21 @@ TEST(ScrollBarHookBadInput, Table)
               w.SendMessage(WM_NCPAINT, 1, 0);
               w.DestroyWindow();
           } },
+        { "list box moved and resized (its position changes repaint the bars)", [&](ControlHost& host) {
+              HWND h = CreateBarWindow(host, L"ListBox", WS_VSCROLL | WS_HSCROLL | LBS_DISABLENOSCROLL);
+              CWnd w; w.Attach(h);
+              for (int i = 0; i < 30; ++i)
+                  w.SendMessage(LB_ADDSTRING, 0, (LPARAM)L"an item of the list box");
+              ProbeHook hook; hook.HookWindow(&w);
+              w.SetWindowPos(NULL, 30, 30, 180, 100, SWP_NOZORDER);
+              w.SetWindowPos(NULL, 20, 20, 220, 140, SWP_NOZORDER);
+              vlmtest::PumpMessages();
+              EXPECT_EQ(0, hook.ExceptCount());
+              CRgn probe; probe.CreateRectRgn(0, 0, 0, 0);
+              EXPECT_EQ(ERROR, ::GetWindowRgn(h, probe));
+              EXPECT_EQ(0, ForeignBarPixels(h, hook));
+              w.DestroyWindow();
+          } },
         { "window destroyed while hooked", [&](ControlHost& host) {
               HWND h = CreateBarWindow(host, L"Edit", WS_VSCROLL | WS_HSCROLL | ES_MULTILINE);
               CWnd w; w.Attach(h);
@@ -390,10 +405,10 @@ TEST(ScrollBarHookBadInput, TrackingInterrupted)
         const BarArea area = BarArea::Of(f.hwnd());
         bool hookDuring = false;
         InputScript script;
-        script.Add([&] { PointerTo(f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8)); });
-        script.Add([&] { LeftButton(true); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8)); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
         script.Add([&] { hookDuring = ProbeHook::TrackHookInstalled(); f.edit.DestroyWindow(); });
-        script.Add([&] { LeftButton(false); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
         EXPECT_EQ(4u, script.Run(120));
         EXPECT_TRUE(hookDuring);
         EXPECT_FALSE(ProbeHook::TrackHookInstalled());
@@ -407,13 +422,13 @@ TEST(ScrollBarHookBadInput, TrackingInterrupted)
         const CPoint second = g.ScreenOf(area.vertical, 8, area.vertical.Height() - 8);
         int secondPart = -1;
         InputScript script;
-        script.Add([&] { PointerTo(f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8)); });
-        script.Add([&] { LeftButton(true); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8)); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
         script.Add([&] {
             g.edit.PostMessage(WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(second.x, second.y));
         });
         script.Add([&] { secondPart = g.hook.PressedPart(); });
-        script.Add([&] { LeftButton(false); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
         script.Add([&] {});
         EXPECT_EQ(6u, script.Run(120));
         EXPECT_FALSE(ProbeHook::TrackHookInstalled());

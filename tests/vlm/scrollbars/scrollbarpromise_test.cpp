@@ -32,15 +32,15 @@ TEST(ScrollBarPromise, PressOnTheDownArrow)
     bool hookDuring = false;
     int pressedDuring = 0;
     InputScript script;
-    script.Add([&] { PointerTo(down); });
-    script.Add([&] { LeftButton(true); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, down); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
     script.Add([&] {});
     script.Add([&] {
         during = ForeignBarPixels(f.hwnd(), f.hook);
         hookDuring = ProbeHook::TrackHookInstalled();
         pressedDuring = f.hook.PressedPart();
     });
-    script.Add([&] { LeftButton(false); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
     EXPECT_EQ(5u, script.Run(150));
     EXPECT_EQ(0, during);
     EXPECT_TRUE(hookDuring);
@@ -89,6 +89,10 @@ TEST(ScrollBarPromise, ScrollingByMessageWheelAndKeys)
     const int firstLine = f.edit.GetFirstVisibleLine();
     for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
         steps[i].act();
+        // Nothing behind the edit (the host's white) shows through its bars;
+        // a few pixels may still be the previous picture, not yet on the
+        // display.
+        EXPECT_LE(ScreenOnlyPixels(f.hwnd(), RGB(255, 255, 255)), 20) << steps[i].name;
         vlmtest::PumpMessages();
         EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << steps[i].name;
     }
@@ -109,10 +113,10 @@ TEST(ScrollBarPromise, PressOnTheShaftAndDragOfTheThumb)
     // The shaft, just below the drawn thumb.
     int during = -1, partDuring = -1;
     InputScript page;
-    page.Add([&] { PointerTo(f.ScreenOf(thumb, 8, thumb.Height() + 2)); });
-    page.Add([&] { LeftButton(true); });
+    page.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(thumb, 8, thumb.Height() + 2)); });
+    page.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
     page.Add([&] { during = ForeignBarPixels(f.hwnd(), f.hook); partDuring = f.hook.PressedPart(); });
-    page.Add([&] { LeftButton(false); });
+    page.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
     EXPECT_EQ(4u, page.Run(100));
     EXPECT_EQ(0, during);
     EXPECT_EQ(0, partDuring);
@@ -124,16 +128,16 @@ TEST(ScrollBarPromise, PressOnTheShaftAndDragOfTheThumb)
     CPoint grip = f.ScreenOf(thumb, 8, thumb.Height() / 2);
     Image duringDrag;
     InputScript drag;
-    drag.Add([&] { PointerTo(grip); });
-    drag.Add([&] { LeftButton(true); });
-    drag.Add([&] { PointerTo(grip + CPoint(0, 20)); });
-    drag.Add([&] { PointerTo(grip + CPoint(0, 40)); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip + CPoint(0, 20)); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip + CPoint(0, 40)); });
     drag.Add([&] {
         during = ForeignBarPixels(f.hwnd(), f.hook);
         partDuring = f.hook.PressedPart();
         duringDrag = GrabWindowNow(f.hwnd());
     });
-    drag.Add([&] { LeftButton(false); });
+    drag.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
     EXPECT_EQ(6u, drag.Run(100));
     EXPECT_EQ(0, during);
     EXPECT_EQ(0x1001, partDuring);
@@ -160,16 +164,16 @@ TEST(ScrollBarPromise, EnableDisableHoverAndLeave)
     vlmtest::PumpMessages();
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "enabled";
 
-    PointerTo(f.ScreenOf(area.vertical, 8, 8));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(area.vertical, 8, 8));
     vlmtest::PumpFor(200);
     EXPECT_TRUE(f.hook.FirstHot());
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "hovering the up arrow";
-    PointerTo(f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, f.ScreenOf(area.vertical, 8, area.vertical.Height() - 8));
     vlmtest::PumpFor(200);
     EXPECT_TRUE(f.hook.SecondHot());
     EXPECT_FALSE(f.hook.FirstHot());
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "hovering the down arrow";
-    PointerTo(CPoint(390, 290));
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, CPoint(390, 290));
     vlmtest::PumpFor(400);
     EXPECT_FALSE(f.hook.SecondHot());
     EXPECT_EQ(0, ForeignBarPixels(f.hwnd(), f.hook)) << "after leaving";
@@ -236,4 +240,23 @@ TEST(ScrollBarPromise, ResizingSoThatTheBarAppearsAndDisappears)
             EXPECT_EQ(0, img.Count(CRect(0, 0, 200, 180), RGB(206, 212, 217))) << "no skinned shaft left behind";
         }
     }
+}
+
+// Printing the window (WM_PRINT with its frame) gives the skinned bars too.
+TEST(ScrollBarPromise, PrintedPictureShowsTheSkinnedBars)
+{
+    EditWithBars f;
+    f.FillText();
+    f.edit.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    vlmtest::PumpMessages();
+    f.hook.PaintScrollBars(false);
+    Image onScreen = GrabWindowNow(f.hwnd());
+    CRect w;
+    f.edit.GetWindowRect(&w);
+    vlmtest::Canvas canvas(w.Width(), w.Height(), RGB(255, 0, 255));
+    vlmtest::GdiLeakProbe probe;
+    f.edit.SendMessage(WM_PRINT, (WPARAM)canvas.dc().m_hDC, PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    Image printed = canvas.Grab();
+    EXPECT_EQ(0, DifferingBarPixels(onScreen, printed, BarArea::Of(f.hwnd())));
+    EXPECT_LE(probe.Growth(), 0);
 }

@@ -5,6 +5,8 @@
 
 #include "ScrollBarTestSupport.h"
 
+using vlmtest::Image;
+
 namespace {
 
 // Records the scroll requests the window receives.
@@ -61,10 +63,10 @@ struct ThumbWindow {
         wnd.GetWindowRect(&w);
         const CPoint at(w.left + bar.left + bar.Width() / 2, w.top + y);
         InputScript script;
-        script.Add([&] { PointerTo(at); });
-        script.Add([&] { LeftButton(true); });
-        script.Add([&] { PointerTo(at + CPoint(0, 3)); });
-        script.Add([&] { LeftButton(false); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at + CPoint(0, 3)); });
+        script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
         script.Run(80);
     }
 };
@@ -111,4 +113,33 @@ TEST(ScrollBarThumb, PressesFollowTheDrawnParts)
             EXPECT_FALSE(f.Saw(SB_THUMBTRACK)) << "case " << i << " at " << pages[k];
         }
     }
+}
+
+// A window that moves its position only when the drag ends (its own
+// procedure ignores SB_THUMBTRACK): the drawn thumb still follows the
+// pointer during the drag, as the platform's own does.
+TEST(ScrollBarThumb, DraggedThumbFollowsThePointer)
+{
+    ThumbWindow f(99, 10, 0);
+    CRect before;
+    f.hook.GetThumbRect(f.hook.GetVScrollBarRect(), before, 0);
+    const CRect bar = f.hook.GetVScrollBarRect();
+    CRect w;
+    f.wnd.GetWindowRect(&w);
+    const CPoint grip(w.left + bar.left + bar.Width() / 2, w.top + (before.top + before.bottom) / 2);
+    Image during;
+    InputScript script;
+    script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, grip + CPoint(0, 60)); });
+    script.Add([&] { during = GrabWindowNow(f.wnd.m_hWnd); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
+    EXPECT_EQ(5u, script.Run(100));
+    EXPECT_TRUE(f.Saw(SB_THUMBTRACK));
+    ASSERT_FALSE(during.IsEmpty());
+    // The pressed thumb's black centre, about 60 pixels further down.
+    const CRect black = during.BoundsOf(RGB(0, 0, 0), CRect(bar.left + 4, bar.top + 17, bar.right - 4, bar.bottom - 17));
+    ASSERT_FALSE(black.IsRectEmpty());
+    EXPECT_GT(black.top, before.top + 40);
+    EXPECT_EQ(0, f.wnd.GetScrollPos(SB_VERT)) << "the window itself has not moved";
 }

@@ -150,6 +150,13 @@ TEST(VellumEdit2, FrameByState)
         EXPECT_EQ(cases[i].line, img.At(W / 2, 0)) << cases[i].name;
         EXPECT_EQ(cases[i].fill, img.At(1, 1)) << cases[i].name;
         EXPECT_EQ(cases[i].fill, img.At(W / 2, H - 2)) << cases[i].name;
+        // Without bars, Vellum() adds no joining pixel to the inner ring.
+        edit.Vellum();
+        edit.SendMessage(WM_NCPAINT, 1, 0);
+        Image after = GrabWindowNow(edit.m_hWnd);
+        EXPECT_EQ(cases[i].fill, after.At(W - ::GetSystemMetrics(SM_CXVSCROLL) - 2, 1)) << cases[i].name;
+        EXPECT_EQ(cases[i].fill, after.At(W - 2, H / 2)) << cases[i].name;
+        EXPECT_EQ(cases[i].fill, after.At(1, H - 2)) << cases[i].name;
     }
 }
 
