@@ -226,12 +226,13 @@ TEST(ComboBox, ThumbDragInTheOpenList)
     int y = w.top + area.vertical.top + ::GetSystemMetrics(SM_CYVSCROLL) + 4;
     int during = -1;
     InputScript script;
-    script.Add([&] { PointerTo(CPoint(x, y)); });
-    script.Add([&] { LeftButton(true); });
-    script.Add([&] { PointerTo(CPoint(x, y + 30)); });
-    script.Add([&] { PointerTo(CPoint(x, y + 60)); });
+    const DWORD MOVE = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    script.Add([&] { SendMouse(MOVE, CPoint(x, y)); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTDOWN); });
+    script.Add([&] { SendMouse(MOVE, CPoint(x, y + 30)); });
+    script.Add([&] { SendMouse(MOVE, CPoint(x, y + 60)); });
     script.Add([&] { during = ForeignBarPixels(hList, f.combo.Hook()); });
-    script.Add([&] { LeftButton(false); });
+    script.Add([&] { SendMouse(MOUSEEVENTF_LEFTUP); });
     script.Run(120);
     EXPECT_EQ(0, during);
     EXPECT_GT(::SendMessageW(hList, LB_GETTOPINDEX, 0, 0), 0);
