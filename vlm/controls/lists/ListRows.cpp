@@ -60,6 +60,16 @@ void DrawRowFocus(CDC& dc, const RECT& rect, COLORREF color)
     DrawOutline(dc, rect, color);
 }
 
+RowLook DrawRowBackground(CDC& dc, CWnd& list, const DRAWITEMSTRUCT& item, bool listView)
+{
+    bool focusFrame = false;
+    RowLook look = RowLookOf(list, item, listView, focusFrame);
+    FillRowBackground(dc, item.rcItem, look, item.itemID);
+    if (focusFrame)
+        DrawRowFocus(dc, item.rcItem, ListRowColors::FOCUS_FRAME);
+    return look;
+}
+
 void DrawRowText(CDC& dc, const RECT& rect, const CString& text, COLORREF color)
 {
     DrawTextRestoring(dc, rect, text, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS, color,

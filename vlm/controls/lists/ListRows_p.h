@@ -52,6 +52,9 @@ RowLook RowLookOf(CWnd& list, const DRAWITEMSTRUCT& item, bool listView, bool& f
 COLORREF StripeColor(int index);
 void FillRowBackground(CDC& dc, const RECT& rect, RowLook look, int index);
 void DrawRowFocus(CDC& dc, const RECT& rect, COLORREF color);
+// The background of an owner-draw request in the look RowLookOf gives, with
+// the focus frame where it belongs; returns the look.
+RowLook DrawRowBackground(CDC& dc, CWnd& list, const DRAWITEMSTRUCT& item, bool listView);
 // DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS, transparent.
 void DrawRowText(CDC& dc, const RECT& rect, const CString& text, COLORREF color);
 // Stripes of the given height over the width of client from top down, the

@@ -75,28 +75,11 @@ void VellumListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         return;
     CRect item(lpDrawItemStruct->rcItem);
 
-    bool focusFrame = false;
-    RowLook look = RowLookOf(*this, *lpDrawItemStruct, false, focusFrame);
-    if (look == ROW_STRIPE)
-        drawDefaultBkgnd(*pDC, lpDrawItemStruct, item);
-    else
-        FillRowBackground(*pDC, item, look, lpDrawItemStruct->itemID);
-    if (focusFrame)
-        drawFocus(*pDC, item, ListRowColors::FOCUS_FRAME);
+    RowLook look = DrawRowBackground(*pDC, *this, *lpDrawItemStruct, false);
 
     CRect textRect(item.left + 2, item.top, item.right + ::GetSystemMetrics(SM_CXVSCROLL), item.bottom);
     DrawRowText(*pDC, textRect, itemText(lpDrawItemStruct),
                 look == ROW_DISABLED ? ListRowColors::DISABLED_TEXT : ListRowColors::TEXT);
-}
-
-void VellumListBox::drawDefaultBkgnd(CDC& dc, LPDRAWITEMSTRUCT lpDrawItemStruct, const RECT& rect)
-{
-    FillRowBackground(dc, rect, ROW_STRIPE, lpDrawItemStruct->itemID);
-}
-
-void VellumListBox::drawFocus(CDC& dc, const RECT& rect, COLORREF color)
-{
-    DrawRowFocus(dc, rect, color);
 }
 
 BOOL VellumListBox::OnEraseBkgnd(CDC* pDC)

@@ -40,7 +40,5 @@ protected:
     VellumScrollBarPaintHook m_scrollBarHook;
 
 private:
-    void drawDefaultBkgnd(CDC& dc, LPDRAWITEMSTRUCT lpDrawItemStruct, const RECT& rect);
-    void drawFocus(CDC& dc, const RECT& rect, COLORREF color);
     CString itemText(LPDRAWITEMSTRUCT lpDrawItemStruct);
 };

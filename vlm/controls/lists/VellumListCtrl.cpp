@@ -80,14 +80,7 @@ void VellumListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         return;
     CRect item(lpDrawItemStruct->rcItem);
 
-    bool focusFrame = false;
-    RowLook look = RowLookOf(*this, *lpDrawItemStruct, true, focusFrame);
-    if (look == ROW_STRIPE)
-        drawDefaultBkgnd(*pDC, lpDrawItemStruct, item);
-    else
-        FillRowBackground(*pDC, item, look, lpDrawItemStruct->itemID);
-    if (focusFrame)
-        drawFocus(*pDC, item, ListRowColors::FOCUS_FRAME);
+    RowLook look = DrawRowBackground(*pDC, *this, *lpDrawItemStruct, true);
 
     CHeaderCtrl* pHeader = header();
     int columns = pHeader != NULL ? pHeader->GetItemCount() : 1;
@@ -112,16 +105,6 @@ void VellumListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             DrawRowText(*pDC, textRect, GetItemText(lpDrawItemStruct->itemID, column), color);
         cell.left += width;
     }
-}
-
-void VellumListCtrl::drawDefaultBkgnd(CDC& dc, LPDRAWITEMSTRUCT lpDrawItemStruct, const RECT& rect)
-{
-    FillRowBackground(dc, rect, ROW_STRIPE, lpDrawItemStruct->itemID);
-}
-
-void VellumListCtrl::drawFocus(CDC& dc, const RECT& rect, COLORREF color)
-{
-    DrawRowFocus(dc, rect, color);
 }
 
 BOOL VellumListCtrl::OnEraseBkgnd(CDC* pDC)

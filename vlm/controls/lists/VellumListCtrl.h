@@ -45,7 +45,5 @@ protected:
 
 private:
     void getEdgeRect(RECT& left, RECT& top, RECT& right, RECT& bottom);
-    void drawDefaultBkgnd(CDC& dc, LPDRAWITEMSTRUCT lpDrawItemStruct, const RECT& rect);
-    void drawFocus(CDC& dc, const RECT& rect, COLORREF color);
     CHeaderCtrl* header();
 };

@@ -117,8 +117,9 @@ TEST(ListCtrl, ColumnTextRanges)
         ASSERT_FALSE(text.IsRectEmpty());
         EXPECT_GE(text.left, row.left + c.from);
         EXPECT_LE(text.right, row.left + c.to);
-        if (c.full)
+        if (c.full) {
             EXPECT_GE(text.right, row.left + c.to - 8) << "cut with an ellipsis near the column's end";
+        }
     }
     // Nothing past the last column.
     EXPECT_EQ(0, img.Count(CRect(row.left + 190, row.top, row.right, row.bottom), BLACK));
