@@ -73,6 +73,9 @@
 #include "controls/headers/VellumHeaderPainter.h"
 #include "controls/headers/VellumHeaderCtrl.h"
 
+// Menus
+#include "menus/MenuHelpers.h"
+
 // Message box
 #include "msgbox/MessageBoxDialog.h"
 #include "msgbox/VellumMessageBox.h"

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <PixelGrab.h>
 #include <PngWriter.h>
 
 #include <algorithm>
@@ -91,31 +92,12 @@ bool Image::SavePng(const std::wstring& path) const
 
 Image GrabDC(HDC hdc, const RECT& rc)
 {
-    int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    if (w <= 0 || h <= 0 || !hdc)
+    std::vector<uint32_t> pixels;
+    if (!vlmpng::GrabPixels(hdc, rc, pixels))
         return Image();
-    Image img(w, h);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
-    HDC mem = CreateCompatibleDC(hdc);
-    HBITMAP dib = CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
-    if (mem && dib && bits) {
-        HGDIOBJ old = SelectObject(mem, dib);
-        BitBlt(mem, 0, 0, w, h, hdc, rc.left, rc.top, SRCCOPY);
-        GdiFlush();
-        const DWORD* src = static_cast<const DWORD*>(bits);
-        for (size_t i = 0; i < img.Pixels().size(); ++i)
-            img.Pixels()[i] = src[i] & 0x00FFFFFF;
-        SelectObject(mem, old);
-    }
-    if (dib) DeleteObject(dib);
-    if (mem) DeleteDC(mem);
+    Image img(rc.right - rc.left, rc.bottom - rc.top);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        img.Pixels()[i] = pixels[i] & 0x00FFFFFF;
     return img;
 }
 
@@ -170,6 +152,12 @@ Canvas::Canvas(int cx, int cy, COLORREF fill) : m_rect(0, 0, cx, cy)
 }
 
 Canvas::~Canvas() { m_dc.SelectObject(m_old); }
+
+bool CreateTestFont(CFont& font)
+{
+    return font.CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma") != FALSE;
+}
 
 void PumpMessages(int rounds)
 {
@@ -226,7 +214,8 @@ LRESULT CALLBACK MessageRecorder::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     if (self) {
         for (const Entry& e : self->m_hooks)
             if (e.hwnd == hwnd) old = e.old;
-        self->m_log.push_back(RecordedMessage{hwnd, msg, wp, lp});
+        bool visible = (::GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+        self->m_log.push_back(RecordedMessage{hwnd, msg, wp, lp, visible});
         if (msg == WM_NCDESTROY && old)
             SetWindowLongPtrW(hwnd, GWLP_WNDPROC, (LONG_PTR)old);
     }

@@ -69,8 +69,12 @@ private:
     CBitmap* m_old;
 };
 
-// Dispatches every queued message of the thread (sent and posted), then
-// repeats until the queue stays empty; with paint true, also updates windows.
+// The one font of the tests: Tahoma, 11 pixels, without smoothing, so that
+// text has only its own colour. False when it cannot be made.
+bool CreateTestFont(CFont& font);
+
+// Dispatches every queued message of the thread (sent and posted, WM_PAINT
+// included) in the given number of rounds, yielding between them.
 void PumpMessages(int rounds = 3);
 // Pumps messages for about the given number of milliseconds (timers, hover).
 void PumpFor(DWORD milliseconds);
@@ -86,6 +90,7 @@ struct RecordedMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    bool visible;   // the window had WS_VISIBLE when the message arrived
 };
 
 class MessageRecorder {

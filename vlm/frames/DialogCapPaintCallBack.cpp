@@ -24,7 +24,7 @@ UINT DialogCapPaintCallBack::nButtonRedrawTimerID = 2220;
 
 DialogCapPaintCallBack::DialogCapPaintCallBack()
     : m_hoverTimerSet(false), m_redrawTimerSet(false), m_captured(false),
-      m_downType(0), m_mouseOverType(0), m_down(false), m_savedStyle(0),
+      m_downType(0), m_mouseOverType(0), m_down(false),
       m_paintCallback(NULL), m_active(TRUE), m_shown(FALSE)
 {
 }
@@ -44,7 +44,6 @@ void DialogCapPaintCallBack::Install(CWnd* pWnd, void (*paintCallback)(void*))
     m_downType = 0;
     m_mouseOverType = 0;
     m_down = false;
-    m_savedStyle = 0;
     m_active = TRUE;
     m_shown = FALSE;
     HookWindow(pWnd);
@@ -148,28 +147,12 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
 
 // ---- caption suppression
 
-void DialogCapPaintCallBack::ForceInvisibleStyle()
+LRESULT DialogCapPaintCallBack::DefaultHidden()
 {
-    if (!m_shown || !IsHooked()) {
-        m_savedStyle = 0;
-        return;
-    }
-    HWND hWnd = m_hookedWnd->GetSafeHwnd();
-    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
-    if (style & WS_VISIBLE) {
-        ::SetWindowLongW(hWnd, GWL_STYLE, (LONG)(style & ~WS_VISIBLE));
-        m_savedStyle = style;
-    }
-}
-
-void DialogCapPaintCallBack::RestoreVisibleStyle()
-{
-    if (m_savedStyle & WS_VISIBLE) {
-        // The default processing may have destroyed the window.
-        if (IsHooked() && ::IsWindow(m_hookedWnd->GetSafeHwnd()))
-            ::SetWindowLongW(m_hookedWnd->GetSafeHwnd(), GWL_STYLE, (LONG)m_savedStyle);
-        m_savedStyle = 0;
-    }
+    if (!m_shown || !IsHooked())
+        return Default();
+    HiddenScope hidden(m_hookedWnd->GetSafeHwnd());
+    return Default();
 }
 
 void DialogCapPaintCallBack::PaintCaption()
@@ -187,9 +170,7 @@ void DialogCapPaintCallBack::Invalidate()
 // Default processing kept off the screen, then the skinned caption repainted.
 LRESULT DialogCapPaintCallBack::DefaultHiddenThenPaint()
 {
-    ForceInvisibleStyle();
-    LRESULT result = Default();
-    RestoreVisibleStyle();
+    LRESULT result = DefaultHidden();
     PaintCaption();
     return result;
 }
@@ -208,9 +189,7 @@ LRESULT DialogCapPaintCallBack::OnSetCursor()
 {
     if (!m_active)
         return Default();
-    ForceInvisibleStyle();
-    Default();
-    RestoreVisibleStyle();
+    DefaultHidden();
     return 0;
 }
 
@@ -317,9 +296,7 @@ LRESULT DialogCapPaintCallBack::OnNcMouseMove(UINT nHitTest)
         return 0;
     }
     if (nHitTest == HTCAPTION) {
-        ForceInvisibleStyle();
-        Default();
-        RestoreVisibleStyle();
+        DefaultHidden();
         return 0;
     }
     return Default();
@@ -397,7 +374,7 @@ LRESULT DialogCapPaintCallBack::OnLButtonUp(CPoint point)
             UINT command = 0;
             switch (pressed) {
             case HTCLOSE:
-                if (CheckCapButtoms(0))
+                if (CheckCapButtoms(CAP_BUTTON_CLOSE))
                     command = SC_CLOSE;
                 break;
             case HTHELP:
@@ -405,11 +382,11 @@ LRESULT DialogCapPaintCallBack::OnLButtonUp(CPoint point)
                     command = SC_CONTEXTHELP;
                 break;
             case HTMINBUTTON:
-                if ((style & WS_MINIMIZEBOX) || CheckCapButtoms(3))
+                if ((style & WS_MINIMIZEBOX) || CheckCapButtoms(CAP_BUTTON_RESTORE))
                     command = ::IsIconic(hWnd) ? SC_RESTORE : SC_MINIMIZE;
                 break;
             case HTMAXBUTTON:
-                if (CheckCapButtoms(3) || ((style & WS_MAXIMIZEBOX) && !::IsZoomed(hWnd)))
+                if (CheckCapButtoms(CAP_BUTTON_RESTORE) || ((style & WS_MAXIMIZEBOX) && !::IsZoomed(hWnd)))
                     command = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
                 break;
             }
@@ -453,16 +430,16 @@ bool DialogCapPaintCallBack::CheckCapButtoms(int nButton)
     HWND hWnd = m_hookedWnd->GetSafeHwnd();
     DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
     switch (nButton) {
-    case 0:
+    case CAP_BUTTON_CLOSE:
         return (style & WS_SYSMENU) != 0;
-    case 1:
+    case CAP_BUTTON_MINIMIZE:
         return (style & WS_MINIMIZEBOX) != 0;
-    case 2:
+    case CAP_BUTTON_MAXIMIZE:
         return (style & WS_MAXIMIZEBOX) != 0 && !::IsZoomed(hWnd);
-    case 3:
+    case CAP_BUTTON_RESTORE:
         return ((style & WS_MAXIMIZEBOX) != 0 && ::IsZoomed(hWnd))
             || ((style & WS_MINIMIZEBOX) != 0 && ::IsIconic(hWnd));
-    case 1024:
+    case CAP_BUTTON_HELP:
         return (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0;
     default:
         return false;

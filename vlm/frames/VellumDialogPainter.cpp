@@ -6,14 +6,15 @@
 
 namespace {
 
-const COLORREF CLIENT_GREY = RGB(215, 221, 224);
-const COLORREF INACTIVE_GREY = RGB(116, 122, 128);
-const COLORREF OUTLINE = RGB(170, 177, 187);
-const COLORREF HIGHLIGHT = RGB(60, 78, 98);
-const COLORREF PRESSED_BLUE = RGB(142, 223, 255);
-const COLORREF DISABLED_TEXT = RGB(172, 177, 179);
-const COLORREF BLACK = RGB(0, 0, 0);
-const COLORREF WHITE = RGB(255, 255, 255);
+// The dialog's names for the skin's colours.
+const COLORREF CLIENT_GREY = SkinPalette::FACE;
+const COLORREF INACTIVE_GREY = SkinPalette::INACTIVE_CAPTION;
+const COLORREF OUTLINE = SkinPalette::DIALOG_OUTLINE;
+const COLORREF HIGHLIGHT = SkinPalette::HIGHLIGHT;
+const COLORREF PRESSED_BLUE = SkinPalette::SELECTION_BLUE;
+const COLORREF DISABLED_TEXT = SkinPalette::DISABLED_TEXT;
+const COLORREF BLACK = SkinPalette::BLACK;
+const COLORREF WHITE = SkinPalette::WHITE;
 
 // Caption bar, frame and menu bar: black when active.
 inline COLORREF barColor(bool active)

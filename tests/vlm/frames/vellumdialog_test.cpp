@@ -279,6 +279,8 @@ TEST(VellumDialogClient, BackgroundAndStaticBrush)
         last = (HBRUSH)d.dlg.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)dc.GetSafeHdc(), (LPARAM)pText->m_hWnd);
     EXPECT_LE(probe.Growth(), 2);
     EXPECT_EQ(::GetObjectType(last), (DWORD)OBJ_BRUSH);
+    // One brush, made once, answers every request.
+    EXPECT_EQ(first, last);
 
     // An edit's colours are not the static brush.
     HBRUSH edit = (HBRUSH)d.dlg.SendMessage(WM_CTLCOLOREDIT, (WPARAM)dc.GetSafeHdc(), (LPARAM)pText->m_hWnd);

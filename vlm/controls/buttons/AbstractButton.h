@@ -1,32 +1,12 @@
-// AbstractButton         behaviour of a skinned push button (hot, pressed,
-//                        owner-drawn, double-buffered painting)
-// AbstractButtonPainter  the drawing operations a skin supplies for it
+// AbstractButton  behaviour of a skinned push button (hot, pressed,
+//                 owner-drawn, painted through the shared paint cycle); its
+//                 painter interface is AbstractButtonPainter
 #pragma once
 
 #include <afxwin.h>
 
-class AFX_EXT_CLASS AbstractButtonPainter
-{
-public:
-    AbstractButtonPainter();
-    AbstractButtonPainter(const AbstractButtonPainter& other);
-    AbstractButtonPainter& operator=(const AbstractButtonPainter& other);
-    virtual ~AbstractButtonPainter();
-
-    // Complete faces, caption included.
-    virtual void DrawNormal(CDC& dc, const RECT& rect, const CString& text) = 0;
-    virtual void DrawDown(CDC& dc, const RECT& rect, const CString& text) = 0;
-    virtual void DrawHot(CDC& dc, const RECT& rect, const CString& text) = 0;
-    virtual void DrawDisable(CDC& dc, const RECT& rect, const CString& text) = 0;
-    // The focus mark, drawn over the face.
-    virtual void DrawFocus(CDC& dc, const RECT& rect) = 0;
-
-protected:
-    // The caption centred on one line, transparent, in the given colour.
-    void drawText(CDC& dc, const RECT& rect, COLORREF color, const CString& text);
-    // The same, one pixel right and down.
-    void drawDownText(CDC& dc, const RECT& rect, COLORREF color, const CString& text);
-};
+#include "controls/buttons/AbstractButtonPainter.h"
+#include "core/HoverTracker.h"
 
 class AFX_EXT_CLASS AbstractButton : public CButton
 {
@@ -56,6 +36,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -64,8 +45,17 @@ protected:
     AbstractButtonPainter* m_painter;
 
 private:
+    friend class AbstractButtonPicture;
+
+    // The face of the look flags, caption in the window's font.
+    void drawFace(CDC& dc, const RECT& rect, UINT lookFlags);
+    // The face from the hot and pressed state (paint and print).
     void drawImpl(CDC& dc, const RECT& rect);
+    // The face of an owner-draw request.
     void drawImpl(CDC& dc, const RECT& rect, DRAWITEMSTRUCT* lpDrawItemStruct);
     void drawFocus(CDC& dc, const RECT& rect);
-    void invalidate();
+    // The look flags of an owner-draw request.
+    UINT ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect);
+
+    HoverTracker m_tracker;
 };

@@ -1,30 +1,11 @@
 #include "controls/buttons/AbstractRadioCheckButton.h"
 
+#include "controls/buttons/ButtonLook_p.h"
+#include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
+#include "core/PaintCycle.h"
 
 #include <algorithm>
-#include <commctrl.h>
-
-// ---- AbstractRadioCheckPainter
-
-AbstractRadioCheckPainter::AbstractRadioCheckPainter()
-{
-}
-
-AbstractRadioCheckPainter::AbstractRadioCheckPainter(const AbstractRadioCheckPainter&)
-{
-}
-
-AbstractRadioCheckPainter& AbstractRadioCheckPainter::operator=(const AbstractRadioCheckPainter&)
-{
-    return *this;
-}
-
-AbstractRadioCheckPainter::~AbstractRadioCheckPainter()
-{
-}
-
-// ---- AbstractRadioCheckButton
 
 BEGIN_MESSAGE_MAP(AbstractRadioCheckButton, CButton)
     ON_WM_ENABLE()
@@ -33,6 +14,8 @@ BEGIN_MESSAGE_MAP(AbstractRadioCheckButton, CButton)
     ON_WM_PAINT()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_LBUTTONUP()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractRadioCheckButton::AbstractRadioCheckButton(int symbolMargin, int symbolWidth, int symbolHeight)
@@ -54,11 +37,6 @@ void AbstractRadioCheckButton::SetPainter(AbstractRadioCheckPainter* painter)
     m_painter = painter;
 }
 
-void AbstractRadioCheckButton::invalidate()
-{
-    InvalidateWhole(*this);
-}
-
 BOOL AbstractRadioCheckButton::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                                       const RECT& rect, CWnd* pParentWnd, UINT nID,
                                       CCreateContext* pContext)
@@ -77,118 +55,86 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
     case BM_SETSTATE: {
         // The platform draws its own face on both a push and a release.
         bool pushed = (wParam == 1);
-        LRESULT result;
-        {
-            HiddenScope hidden(*this);
-            result = CButton::WindowProc(message, wParam, lParam);
-        }
+        HiddenRepaint hidden(*this);
+        LRESULT result = CButton::WindowProc(message, wParam, lParam);
         m_pressed = pushed;
         if (!pushed)
             m_hot = false;
-        invalidate();
         return result;
     }
-    case BM_SETCHECK:
-    case WM_LBUTTONUP: {
-        // A release sends BM_SETSTATE and BM_SETCHECK to the button itself,
-        // which hide it on their own; the click notification that follows
-        // must find the button visible.
-        LRESULT result;
-        if (message == BM_SETCHECK) {
-            HiddenScope hidden(*this);
-            result = CButton::WindowProc(message, wParam, lParam);
-        } else {
-            result = CButton::WindowProc(message, wParam, lParam);
-        }
+    case BM_SETCHECK: {
+        HiddenRepaint hidden(*this);
+        LRESULT result = CButton::WindowProc(message, wParam, lParam);
         m_pressed = false;
         m_hot = false;
-        invalidate();
         return result;
     }
     case WM_SETTEXT:
     case WM_UPDATEUISTATE: {
         // Default processing of these draws the platform's face at once.
-        LRESULT result;
-        {
-            HiddenScope hidden(*this);
-            result = CButton::WindowProc(message, wParam, lParam);
-        }
-        invalidate();
-        return result;
+        HiddenRepaint hidden(*this);
+        return CButton::WindowProc(message, wParam, lParam);
     }
     default:
         return CButton::WindowProc(message, wParam, lParam);
     }
 }
 
-void AbstractRadioCheckButton::OnEnable(BOOL)
+// A release sends BM_SETSTATE and BM_SETCHECK to the button itself, which
+// hide it on their own; the click notification that follows must find the
+// button visible, so the release itself is not hidden.
+void AbstractRadioCheckButton::OnLButtonUp(UINT, CPoint)
 {
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
+    Default();
     m_pressed = false;
     m_hot = false;
-    invalidate();
+    InvalidateWhole(*this);
+}
+
+void AbstractRadioCheckButton::OnEnable(BOOL)
+{
+    HiddenRepaint hidden(*this);
+    Default();
+    m_pressed = false;
+    m_hot = false;
 }
 
 // The platform draws its own focus mark on a focus change; the skin's mark
 // comes from the repaint.
 void AbstractRadioCheckButton::OnKillFocus(CWnd*)
 {
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
-    invalidate();
+    HiddenRepaint hidden(*this);
+    Default();
 }
 
 void AbstractRadioCheckButton::OnSetFocus(CWnd* pOldWnd)
 {
-    {
-        HiddenScope hidden(*this);
-        CButton::OnSetFocus(pOldWnd);
-    }
-    invalidate();
+    HiddenRepaint hidden(*this);
+    CButton::OnSetFocus(pOldWnd);
 }
 
 void AbstractRadioCheckButton::OnMouseMove(UINT, CPoint)
 {
-    TRACKMOUSEEVENT tme;
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE;
-    tme.hwndTrack = m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    _TrackMouseEvent(&tme);
+    m_tracker.Start(*this);
     if (!m_hot) {
         m_hot = true;
-        invalidate();
+        InvalidateWhole(*this);
     }
     Default();
 }
 
 LRESULT AbstractRadioCheckButton::OnMouseLeave(WPARAM, LPARAM)
 {
+    m_tracker.Left();
     m_hot = false;
-    invalidate();
+    InvalidateWhole(*this);
     return 0;
 }
 
 UINT AbstractRadioCheckButton::getState()
 {
     UINT check = (UINT)SendMessage(BM_GETCHECK, 0, 0);
-    if (check > 2)
-        return 0;
-    UINT look;
-    if (m_pressed)
-        look = LOOK_PRESSED;
-    else if (m_hot)
-        look = LOOK_HOT;
-    else if (IsWindowEnabled())
-        look = LOOK_NORMAL;
-    else
-        look = LOOK_DISABLED;
-    return 4 * check + look;
+    return RadioCheckStateOf(LookFlagsOf(*this, m_hot, m_pressed), check);
 }
 
 UINT AbstractRadioCheckButton::getTextFormat()
@@ -348,23 +294,27 @@ void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)
     m_painter->DrawFocus(dc, focus);
 }
 
-void AbstractRadioCheckButton::OnPaint()
+void AbstractRadioCheckButton::drawAll(CDC& dc, const CRect& client)
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.right, client.bottom);
-    if (!buffer.IsReady() || m_painter == NULL)
-        return;
-    CDC& mem = buffer.GetDC();
-    FontScope font(mem, WindowFontOf(this));
-
-    m_painter->DrawBackGround(mem, client, getState());
+    FontScope font(dc, WindowFontOf(this));
+    m_painter->DrawBackGround(dc, client, getState());
     CRect symbol;
     getSymbolRect(client, symbol);
-    m_painter->DrawSymbol(mem, symbol, getState());
-    drawText(mem, client);
+    m_painter->DrawSymbol(dc, symbol, getState());
+    drawText(dc, client);
     if (::GetFocus() == m_hWnd)
-        drawFocus(mem, client);
-    buffer.CopyTo(dc);
+        drawFocus(dc, client);
+}
+
+void AbstractRadioCheckButton::OnPaint()
+{
+    MemberPaint<AbstractRadioCheckButton> picture(*this, &AbstractRadioCheckButton::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &picture : NULL);
+}
+
+LRESULT AbstractRadioCheckButton::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractRadioCheckButton> picture(*this, &AbstractRadioCheckButton::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &picture : NULL);
+    return 0;
 }

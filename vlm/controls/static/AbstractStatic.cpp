@@ -1,27 +1,7 @@
 #include "controls/static/AbstractStatic.h"
 
 #include "core/DrawHelpers.h"
-
-// ---- AbstractStaticPainter
-
-AbstractStaticPainter::AbstractStaticPainter()
-{
-}
-
-AbstractStaticPainter::AbstractStaticPainter(const AbstractStaticPainter&)
-{
-}
-
-AbstractStaticPainter& AbstractStaticPainter::operator=(const AbstractStaticPainter&)
-{
-    return *this;
-}
-
-AbstractStaticPainter::~AbstractStaticPainter()
-{
-}
-
-// ---- AbstractStatic
+#include "core/PaintCycle.h"
 
 IMPLEMENT_DYNAMIC(AbstractStatic, CStatic)
 
@@ -29,8 +9,8 @@ BEGIN_MESSAGE_MAP(AbstractStatic, CStatic)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_ENABLE()
-    ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_WM_SYSCOLORCHANGE()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractStatic::AbstractStatic()
@@ -77,24 +57,27 @@ UINT AbstractStatic::getTextFormat()
     return format;
 }
 
+void AbstractStatic::drawAll(CDC& dc, const CRect& client)
+{
+    bool disabled = !IsWindowEnabled();
+    m_painter->DrawBackGround(dc, client, disabled);
+    FontScope font(dc, getFont());
+    CString text;
+    GetWindowText(text);
+    m_painter->DrawTextW(dc, client, text, getTextFormat(), disabled);
+}
+
 void AbstractStatic::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.right, client.bottom);
-    if (!buffer.IsReady() || m_painter == NULL)
-        return;
-    CDC& mem = buffer.GetDC();
-    bool disabled = !IsWindowEnabled();
-    m_painter->DrawBackGround(mem, client, disabled);
-    {
-        FontScope font(mem, getFont());
-        CString text;
-        GetWindowText(text);
-        m_painter->DrawTextW(mem, client, text, getTextFormat(), disabled);
-    }
-    buffer.CopyTo(dc);
+    MemberPaint<AbstractStatic> picture(*this, &AbstractStatic::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &picture : NULL);
+}
+
+LRESULT AbstractStatic::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractStatic> picture(*this, &AbstractStatic::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &picture : NULL);
+    return 0;
 }
 
 BOOL AbstractStatic::OnEraseBkgnd(CDC*)
@@ -102,35 +85,27 @@ BOOL AbstractStatic::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
+LRESULT AbstractStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETTEXT) {
+        // The platform would draw the new text itself at once; keep it off
+        // the screen and repaint through OnPaint instead.
+        HiddenRepaint hidden(*this);
+        return CStatic::WindowProc(message, wParam, lParam);
+    }
+    return CStatic::WindowProc(message, wParam, lParam);
+}
+
 void AbstractStatic::OnEnable(BOOL)
 {
     // The platform would draw its own static at once.
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
-    InvalidateWhole(*this);
-}
-
-LRESULT AbstractStatic::OnSetText(WPARAM, LPARAM)
-{
-    // The platform would draw the new text itself at once; keep it off the
-    // screen and repaint through OnPaint instead.
-    LRESULT result;
-    {
-        HiddenScope hidden(*this);
-        result = Default();
-    }
-    InvalidateWhole(*this);
-    return result;
+    HiddenRepaint hidden(*this);
+    Default();
 }
 
 void AbstractStatic::OnSysColorChange()
 {
     // The platform redraws its own static with the new colours at once.
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
-    InvalidateWhole(*this);
+    HiddenRepaint hidden(*this);
+    Default();
 }

@@ -348,8 +348,7 @@ TEST(RadioCheckLook, CaptionColoursByStateCode)
     VellumCheckBoxPainter box;
     VellumRadioButtonPainter radio;
     CFont font;
-    font.CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    vlmtest::CreateTestFont(font);
     for (UINT code = 0; code < 16; ++code) {
         bool disabled = code == 2 || code == 6 || code == 10;
         bool highlighted = code < 12 && code % 2 == 1;
