@@ -6,7 +6,7 @@
 
 #include <Vlm.h>
 
-#include "../buttons/ControlHost.h"
+#include "ControlHost.h"
 
 using vlmtest::Image;
 
