@@ -385,9 +385,13 @@ int AbstractScrollBarPaintHook::ExceptScrollBarArea(HWND hWnd, BOOL except)
     }
     if (m_exceptCount == 0)
         return 0;
-    if (--m_exceptCount == 0)
+    // Still counted while the region goes: putting it back sends messages
+    // to the window (WM_WINDOWPOSCHANGING), whose handlers open sections of
+    // their own; with the count at 0 they would set the region again, and
+    // each removal would start another round.
+    if (m_exceptCount == 1)
         removeExceptRegion(hWnd);
-    return m_exceptCount;
+    return --m_exceptCount;
 }
 
 void AbstractScrollBarPaintHook::setExceptRegion(HWND hWnd)
