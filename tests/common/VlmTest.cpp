@@ -287,6 +287,49 @@ HWND CreateTestWindow(int width, int height, DWORD style, const wchar_t* title)
     return hwnd;
 }
 
+ActiveElsewhere::ActiveElsewhere() : hwnd(CreateTestWindow(200, 100))
+{
+    ::SetWindowPos(hwnd, HWND_TOP, 900, 600, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::SetForegroundWindow(hwnd);
+    PumpFor(100);
+}
+
+ActiveElsewhere::~ActiveElsewhere()
+{
+    ::DestroyWindow(hwnd);
+    PumpMessages();
+}
+
+bool ShowsBitmapCentred(const Image& img, HBITMAP bitmap, const RECT& cell)
+{
+    if (bitmap == NULL)
+        return false;
+    Image bm = GrabBitmap(bitmap);
+    const int cw = cell.right - cell.left, ch = cell.bottom - cell.top;
+    int x = cw > bm.Width() ? (cell.left + cell.right - bm.Width()) / 2 : cell.left;
+    int y = ch > bm.Height() ? (cell.top + cell.bottom - bm.Height()) / 2 : cell.top;
+    for (int j = 0; j < bm.Height() && j < ch; ++j)
+        for (int i = 0; i < bm.Width() && i < cw; ++i)
+            if (img.At(x + i, y + j) != bm.At(i, j))
+                return false;
+    return true;
+}
+
+int SystemColourPixels(const Image& img, const std::vector<int>& sysColours, const std::vector<COLORREF>& allowed)
+{
+    RECT all = {0, 0, img.Width(), img.Height()};
+    int n = 0;
+    for (int c : sysColours) {
+        COLORREF sys = ::GetSysColor(c);
+        bool isAllowed = false;
+        for (COLORREF a : allowed)
+            isAllowed = isAllowed || a == sys;
+        if (!isAllowed)
+            n += img.Count(all, sys);
+    }
+    return n;
+}
+
 long CountBusyHeapBlocks()
 {
     HANDLE heap = (HANDLE)_get_heap_handle();

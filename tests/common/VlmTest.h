@@ -140,4 +140,22 @@ long CountBusyHeapBlocks();
 HWND CreateTestWindow(int width, int height, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                       const wchar_t* title = L"test");
 
+// Another top-level window, away from the windows under test (at 900, 600),
+// that has the activation while it lives.
+struct ActiveElsewhere {
+    HWND hwnd;
+    ActiveElsewhere();
+    ~ActiveElsewhere();
+};
+
+// True when the picture shows the bitmap at its own size centred in the
+// cell, or at the cell's left or top edge on an axis where it does not fit
+// (as BitmapDrawer::DrawCenter places it).
+bool ShowsBitmapCentred(const Image& img, HBITMAP bitmap, const RECT& cell);
+
+// Pixels of the picture in any of the system colours (COLOR_ indices) that
+// is not one of the allowed colours: what the platform's own drawing left.
+int SystemColourPixels(const Image& img, const std::vector<int>& sysColours,
+                       const std::vector<COLORREF>& allowed);
+
 }  // namespace vlmtest

@@ -11,6 +11,29 @@ namespace {
 
 inline int Smaller(int a, int b) { return a < b ? a : b; }
 
+// A window with the caption bar (WS_CAPTION is two bits: WS_BORDER and
+// WS_DLGFRAME).
+inline bool HasCaption(DWORD style)
+{
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
+
+// A tool window has the small caption and small caption buttons, no icon.
+inline bool IsToolWindow(DWORD exStyle)
+{
+    return (exStyle & WS_EX_TOOLWINDOW) != 0;
+}
+
+// The icon of the caption: the small icon, else the big one (drawn at the
+// small size).
+HICON CaptionIconOf(HWND hWnd)
+{
+    HICON hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_SMALL, 0);
+    if (hIcon == NULL)
+        hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0);
+    return hIcon;
+}
+
 // Whether the window, or one of its parents, is the desktop's program manager.
 bool isDesktopWindow(HWND hWnd)
 {
@@ -75,7 +98,7 @@ END_MESSAGE_MAP()
 
 AbstractDialog::AbstractDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd),
-      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL)
+      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL), m_boxStyles(0), m_convertedMenu(NULL)
 {
 }
 
@@ -106,10 +129,13 @@ int AbstractDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     NONCLIENTMETRICSW ncm;
     GetNonClientMetrics(ncm);
+    const bool tool = IsToolWindow(lpCreateStruct->dwExStyle);
     if (m_captionFont.GetSafeHandle() == NULL)
-        m_captionFont.CreateFontIndirect(&ncm.lfCaptionFont);
+        m_captionFont.CreateFontIndirect(tool ? &ncm.lfSmCaptionFont : &ncm.lfCaptionFont);
 
-    m_buttonWidth = ncm.iCaptionWidth;
+    m_buttonWidth = tool ? ncm.iSmCaptionWidth : ncm.iCaptionWidth;
+    // A minimize or maximize box removed later keeps its place, disabled.
+    m_boxStyles = (DWORD)lpCreateStruct->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     m_buttonCount = (lpCreateStruct->style & WS_MINIMIZEBOX) ? 2 : 1;
     if (lpCreateStruct->style & WS_MAXIMIZEBOX)
         ++m_buttonCount;
@@ -126,17 +152,15 @@ BOOL AbstractDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindowInMonitor();
-    CMenu* pMenu = GetMenu();
-    if (pMenu != NULL) {
-        UINT path = 0xFFFFFFFF;
-        modifyDialogMenu(path, pMenu);
-    }
+    refreshDialogMenu();
     return TRUE;
 }
 
 void AbstractDialog::CenterWindowInMonitor()
 {
-    if (GetSafeHwnd() == NULL)
+    // A child dialog (a page or panel embedded in another window) stays
+    // where its parent puts it.
+    if (GetSafeHwnd() == NULL || (GetStyle() & WS_CHILD) != 0)
         return;
     CRect window;
     GetWindowRect(&window);
@@ -161,7 +185,16 @@ LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ACTIVATEAPP && !wParam)
         ::EnumThreadWindows((DWORD)lParam, redrawOverlappingProc, (LPARAM)GetSafeHwnd());
-    return CDialog::WindowProc(message, wParam, lParam);
+    // A menu set with SetMenu (the frame is recalculated for it, as after
+    // DrawMenuBar) is converted before the platform measures its bar.
+    if (message == WM_NCCALCSIZE)
+        refreshDialogMenu();
+    LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    // Items the host inserted or changed, also in its own handler of these,
+    // are converted before the platform measures the menu it opens.
+    if ((message == WM_INITMENU || message == WM_INITMENUPOPUP) && ::IsWindow(m_hWnd))
+        refreshDialogMenu();
+    return result;
 }
 
 // ---- geometry
@@ -182,8 +215,9 @@ void AbstractDialog::getCaptionRect(RECT& rect)
     rect.left = fx;
     rect.right = window.Width() - fx;
     rect.top = fy;
-    rect.bottom = fy + ::GetSystemMetrics(SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
-    if (::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0) != 0) {
+    const bool tool = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE));
+    rect.bottom = fy + ::GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
+    if (!tool && CaptionIconOf(m_hWnd) != NULL) {
         int s = Smaller(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
         rect.left += s + 6;
     } else {
@@ -206,25 +240,46 @@ void AbstractDialog::getIconRect(RECT& rect)
 
 namespace {
 
-// The caption-button cells of a window of the given style.
+// The caption-button cells of a window of the given style. Without a
+// caption there are none. A tool window's cells have the small button size,
+// centred in its small caption. A minimize or maximize box of the creation
+// style (boxStyles) keeps its cell when the style loses it but keeps the
+// other box.
 struct ButtonCells {
     CRect close, maxHelp, minimize;
     bool hasClose, hasMaxHelp, hasMin;
+    bool maxInCell;     // the maximize/help cell holds maximize (or restore)
 
-    ButtonCells(const RECT& caption, DWORD style, DWORD exStyle)
+    ButtonCells(const RECT& caption, DWORD style, DWORD exStyle, DWORD boxStyles)
+        : hasClose(false), hasMaxHelp(false), hasMin(false), maxInCell(false)
     {
-        int a = ::GetSystemMetrics(SM_CXSIZE);
-        int b = ::GetSystemMetrics(SM_CYSIZE);
-        int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
-        CRect cell(caption.right - a, t + 2, caption.right, t + b - 2);
+        if (!HasCaption(style))
+            return;
+        const bool tool = IsToolWindow(exStyle);
+        int a = ::GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
+        int b = ::GetSystemMetrics(tool ? SM_CYSMSIZE : SM_CYSIZE);
+        CRect cell;
+        if (tool) {
+            int top = caption.top + ((caption.bottom - caption.top) - (b - 4)) / 2;
+            cell.SetRect(caption.right - a, top, caption.right, top + b - 4);
+        } else {
+            int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
+            cell.SetRect(caption.right - a, t + 2, caption.right, t + b - 2);
+        }
+        // As on the platform, the boxes go together: one of them removed
+        // while the other stays is shown disabled; both removed, neither.
+        DWORD boxes = style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+        if (boxes != 0)
+            boxes |= boxStyles;
         hasClose = (style & WS_SYSMENU) != 0;
         close = cell;
-        hasMaxHelp = (style & WS_MAXIMIZEBOX) != 0 || (exStyle & WS_EX_CONTEXTHELP) != 0;
+        maxInCell = (boxes & WS_MAXIMIZEBOX) != 0;
+        hasMaxHelp = maxInCell || (exStyle & WS_EX_CONTEXTHELP) != 0;
         if (hasMaxHelp) {
             cell.OffsetRect(-a, 0);
             maxHelp = cell;
         }
-        hasMin = (style & WS_MINIMIZEBOX) != 0;
+        hasMin = (boxes & WS_MINIMIZEBOX) != 0;
         if (hasMin) {
             cell.OffsetRect(-(a - 2), 0);
             minimize = cell;
@@ -276,27 +331,35 @@ void AbstractDialog::drawRestoreButton(CDC& dc, const RECT& rect)
     m_painter->DrawRestoreButton(dc, rect, pressed, hot, active);
 }
 
+bool AbstractDialog::drawDisabledButton(CDC& dc, const RECT& rect, int nHitCode, UINT button)
+{
+    if (m_capPaint.IsButtonEnabled(nHitCode))
+        return false;
+    m_painter->DrawDisabledButton(dc, rect, button, m_capPaint.IsActive());
+    return true;
+}
+
 void AbstractDialog::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
     DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
     DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
-    ButtonCells cells(captionRect, style, exStyle);
-    if (cells.hasClose)
+    ButtonCells cells(captionRect, style, exStyle, m_boxStyles);
+    if (cells.hasClose && !drawDisabledButton(dc, cells.close, HTCLOSE, DFCS_CAPTIONCLOSE))
         drawCloseButton(dc, cells.close);
     if (cells.hasMaxHelp) {
-        if (style & WS_MAXIMIZEBOX) {
+        if (cells.maxInCell) {
             if (IsZoomed())
                 drawRestoreButton(dc, cells.maxHelp);
-            else
+            else if (!drawDisabledButton(dc, cells.maxHelp, HTMAXBUTTON, DFCS_CAPTIONMAX))
                 drawMaxButton(dc, cells.maxHelp);
-        } else {
+        } else if (!drawDisabledButton(dc, cells.maxHelp, HTHELP, DFCS_CAPTIONHELP)) {
             drawHelpButton(dc, cells.maxHelp);
         }
     }
     if (cells.hasMin) {
         if (IsIconic())
             drawRestoreButton(dc, cells.minimize);
-        else
+        else if (!drawDisabledButton(dc, cells.minimize, HTMINBUTTON, DFCS_CAPTIONMIN))
             drawMinButton(dc, cells.minimize);
     }
 }
@@ -340,22 +403,25 @@ void AbstractDialog::drawNonClient(CDC& mem, const CRect& bounds)
     CRect caption;
     getCaptionRect(caption);
     m_painter->DrawNonClient(mem, bounds, active);
-    m_painter->DrawTitleBar(mem, caption, active);
+    // Without a caption: the frame and the menu bar only.
+    const bool captioned = HasCaption((DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE));
+    if (captioned)
+        m_painter->DrawTitleBar(mem, caption, active);
     drawMenuBar(mem);
+    if (captioned) {
+        HICON hIcon = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE)) ? NULL : CaptionIconOf(m_hWnd);
+        if (hIcon != NULL) {
+            CRect icon;
+            getIconRect(icon);
+            ::DrawIconEx(mem.GetSafeHdc(), icon.left, icon.top, hIcon, icon.Width(), icon.Height(), 0, NULL,
+                         DI_NORMAL);
+        }
 
-    HICON hIcon = (HICON)::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0);
-    if (hIcon != NULL) {
-        CRect icon;
-        getIconRect(icon);
-        ::DrawIconEx(mem.GetSafeHdc(), icon.left, icon.top, hIcon, icon.Width(), icon.Height(), 0, NULL, DI_NORMAL);
-    }
+        drawSystemButtons(mem, caption);
 
-    drawSystemButtons(mem, caption);
-
-    CString title;
-    GetWindowText(title);
-    CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
-    {
+        CString title;
+        GetWindowText(title);
+        CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
         FontScope font(mem, &m_captionFont);
         m_painter->DrawTitleText(mem, titleRect, title, active);
     }
@@ -426,16 +492,20 @@ UINT AbstractDialog::OnNcHitTest(CPoint point)
     DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     CRect caption;
     getCaptionRect(caption);
-    ButtonCells cells(caption, style, exStyle);
+    ButtonCells cells(caption, style, exStyle, m_boxStyles);
     if (cells.hasClose && cells.close.PtInRect(pt))
         return HTCLOSE;
     if (cells.hasMaxHelp && cells.maxHelp.PtInRect(pt))
-        return (style & WS_MAXIMIZEBOX) ? HTMAXBUTTON : HTHELP;
+        return cells.maxInCell ? HTMAXBUTTON : HTHELP;
     if (cells.hasMin && cells.minimize.PtInRect(pt))
         return HTMINBUTTON;
 
     UINT hit = (UINT)Default();
     if ((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && hit == HTMINBUTTON)
+        hit = HTCAPTION;
+    // The platform's larger buttons of a tool window reach beyond the small
+    // skinned cells: there it is caption.
+    if (IsToolWindow(exStyle) && (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON || hit == HTHELP))
         hit = HTCAPTION;
     return hit;
 }

@@ -83,6 +83,9 @@ private:
     void drawMinButton(CDC& dc, const RECT& rect);
     void drawHelpButton(CDC& dc, const RECT& rect);
     void getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active);
+    // The disabled look, when the button with the hit code cannot be used;
+    // false (nothing drawn) when it can.
+    bool drawDisabledButton(CDC& dc, const RECT& rect, int nHitCode, UINT button);
 
     // Menu bar and owner-drawn drop-down items (menus/DialogMenuBar.cpp).
     // Whether a menu is the bar's or one of its drop-downs (see there).
@@ -93,4 +96,9 @@ private:
     BOOL modifyDialogMenu(UINT& path, CMenu* pMenu);
     void getMenuItemString(CMenu* pMenu, UINT itemData, CString& text);
     BOOL IsTopLevelMenuItem(UINT itemData);
+    // Converts the bar when it is new or has items that are not owner-drawn.
+    void refreshDialogMenu();
+
+    DWORD m_boxStyles;      // WS_MINIMIZEBOX and WS_MAXIMIZEBOX of the creation style
+    HMENU m_convertedMenu;  // the bar as last converted
 };
