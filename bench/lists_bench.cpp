@@ -10,6 +10,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <algorithm>
 #include <functional>
@@ -21,8 +22,6 @@ namespace {
 using bench::LiveGdiObjects;
 using bench::Now;
 using bench::Pump;
-using bench::Result;
-using bench::TimePaints;
 
 class Host : public CWnd
 {
@@ -38,11 +37,14 @@ public:
 
 double s_worstLeak = 0;
 
-void Row(const char* name, const Result& skinned, const Result& platform)
+// Both controls timed in alternating rounds (the machine is shared); the
+// ratio is the median of the per-round ratios.
+void Row(const char* name, CWnd& skinned, CWnd& platform, int repeats)
 {
-    printf("%-30s %9.1f us %9.1f us %7.2f %10.3f\n", name, skinned.seconds * 1e6, platform.seconds * 1e6,
-           skinned.seconds / platform.seconds, skinned.leaked);
-    s_worstLeak = std::max(s_worstLeak, skinned.leaked);
+    const bench::PairResult r = bench::TimePair(skinned, platform, repeats);
+    printf("%-30s %9.1f us %9.1f us %7.2f %10.3f\n", name, r.skinned.seconds * 1e6, r.platform.seconds * 1e6,
+           r.ratio, r.skinned.leaked);
+    s_worstLeak = std::max(s_worstLeak, r.skinned.leaked);
 }
 
 const DWORD LIST_BOX = WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
@@ -154,6 +156,37 @@ void FillHeader(T& header, Host& host, int left)
     }
 }
 
+// What one complete paint sends the control (and its parent), counted by a
+// thread call hook over a few paints: "lists_bench 300 messages".
+HWND s_counted = NULL;
+HHOOK s_countHook = NULL;
+int s_counts[0x10000];
+
+LRESULT CALLBACK CountProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* p = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && p != NULL && (p->hwnd == s_counted || ::IsChild(p->hwnd, s_counted) ||
+                                          p->hwnd == ::GetParent(s_counted)))
+        ++s_counts[p->message & 0xFFFF];
+    return ::CallNextHookEx(s_countHook, code, wParam, lParam);
+}
+
+void CountMessages(const char* name, CWnd& wnd)
+{
+    const int paints = 10;
+    memset(s_counts, 0, sizeof(s_counts));
+    s_counted = wnd.m_hWnd;
+    s_countHook = ::SetWindowsHookExW(WH_CALLWNDPROC, CountProc, NULL, ::GetCurrentThreadId());
+    for (int i = 0; i < paints; ++i)
+        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ::UnhookWindowsHookEx(s_countHook);
+    printf("%s, messages per paint:", name);
+    for (int m = 0; m < 0x10000; ++m)
+        if (s_counts[m] != 0)
+            printf(" %04X:%.1f", m, s_counts[m] / double(paints));
+    printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -188,12 +221,20 @@ int main(int argc, char** argv)
     FillHeader(skinnedHeader, host, 530);
     Pump();
 
+    if (argc > 2 && strcmp(argv[2], "messages") == 0) {
+        CountMessages("skinned list box", skinnedBox);
+        CountMessages("platform list box", plainBox);
+        CountMessages("skinned tree view", skinnedTree);
+        CountMessages("platform tree view", plainTree);
+        CountMessages("skinned combo box", skinnedCombo);
+        CountMessages("platform combo box", plainCombo);
+    }
     printf("%-30s %12s %12s %7s %10s\n", "one complete paint", "skinned", "platform", "ratio", "GDI/paint");
-    Row("list box 200 x 180", TimePaints(skinnedBox, repeats), TimePaints(plainBox, repeats));
-    Row("report list view 300 x 200", TimePaints(skinnedView, repeats), TimePaints(plainView, repeats));
-    Row("tree view 200 x 180", TimePaints(skinnedTree, repeats), TimePaints(plainTree, repeats));
-    Row("drop-list combo box", TimePaints(skinnedCombo, repeats), TimePaints(plainCombo, repeats));
-    Row("header with 3 items", TimePaints(skinnedHeader, repeats), TimePaints(plainHeader, repeats));
+    Row("list box 200 x 180", skinnedBox, plainBox, repeats);
+    Row("report list view 300 x 200", skinnedView, plainView, repeats);
+    Row("tree view 200 x 180", skinnedTree, plainTree, repeats);
+    Row("drop-list combo box", skinnedCombo, plainCombo, repeats);
+    Row("header with 3 items", skinnedHeader, plainHeader, repeats);
     printf("GDI objects left per skinned paint, worst: %.3f (must be 0)\n", s_worstLeak);
     return s_worstLeak > 0.01 ? 2 : 0;
 }

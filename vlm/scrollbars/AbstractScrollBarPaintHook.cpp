@@ -169,7 +169,8 @@ AbstractScrollBarPaintHook::AbstractScrollBarPaintHook()
       m_windowProcFor(&AbstractScrollBarPaintHook::WindowProcForDefault),
       m_parentHook(new ScrollBarParent), m_firstButtonHot(false), m_secondButtonHot(false),
       m_thumbHot(false), m_painter(NULL), m_painting(false), m_hotBar(0),
-      m_leaveTracker(HoverTracker::NONCLIENT), m_regionSet(false)
+      m_leaveTracker(HoverTracker::NONCLIENT), m_regionSet(false),
+      m_changingRegion(false)
 {
     LiveHooks().SetAt(this, this);
 }
@@ -421,7 +422,7 @@ void AbstractScrollBarPaintHook::setExceptRegion(HWND hWnd)
     m_regionSet = true;
     m_hExceptRgn = (HRGN)result.Detach();
     // From here the window owns the region and deletes it.
-    if (::SetWindowRgn(hWnd, m_hExceptRgn, FALSE) == 0) {
+    if (!setWindowRegion(hWnd, m_hExceptRgn)) {
         ::DeleteObject(m_hExceptRgn);
         m_hExceptRgn = NULL;
         m_regionSet = false;
@@ -436,10 +437,24 @@ void AbstractScrollBarPaintHook::removeExceptRegion(HWND hWnd)
     m_regionSet = false;
     m_hExceptRgn = NULL;
     HRGN hOwn = (HRGN)m_savedRgn.Detach();
-    if (hWnd != NULL && ::IsWindow(hWnd) && ::SetWindowRgn(hWnd, hOwn, FALSE) != 0)
+    if (hWnd != NULL && ::IsWindow(hWnd) && setWindowRegion(hWnd, hOwn))
         return;
     if (hOwn != NULL)
         ::DeleteObject(hOwn);
+}
+
+bool AbstractScrollBarPaintHook::setWindowRegion(HWND hWnd, HRGN hRgn)
+{
+    // The frame-change round this sends (WM_WINDOWPOSCHANGING, WM_NCCALCSIZE,
+    // WM_WINDOWPOSCHANGED) moves nothing and redraws nothing: it goes
+    // straight to default processing, without a section or a repaint of its
+    // own, which the section being opened or closed takes care of.
+    const bool outer = !m_changingRegion;
+    m_changingRegion = true;
+    const bool done = ::SetWindowRgn(hWnd, hRgn, FALSE) != 0;
+    if (outer && isLive(this))
+        m_changingRegion = false;
+    return done;
 }
 
 void AbstractScrollBarPaintHook::releaseRegion()
@@ -661,6 +676,8 @@ LRESULT AbstractScrollBarPaintHook::WindowProc(UINT message, WPARAM wParam, LPAR
         s_repaintPosted = false;
         return 0;
     }
+    if (m_changingRegion)
+        return CSubclassWnd::WindowProc(message, wParam, lParam);
     switch (message) {
     case WM_DESTROY:
         releaseRegion();

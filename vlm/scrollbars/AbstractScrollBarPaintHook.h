@@ -160,6 +160,8 @@ private:
     void setExceptRegion(HWND hWnd);
     // Gives the window its own region back.
     void removeExceptRegion(HWND hWnd);
+    // SetWindowRgn without redrawing; true when the window took the region.
+    bool setWindowRegion(HWND hWnd, HRGN hRgn);
     void resetHot();
     // The hot flag as it applies to the bar of the selector: only the bar
     // under the pointer shows a hot part.
@@ -177,6 +179,7 @@ private:
     HoverTracker m_leaveTracker;    // the non-client leave notification
     bool m_regionSet;           // the window has the region of a section
     CRgn m_savedRgn;            // the window's own region meanwhile, if it had one
+    bool m_changingRegion;      // inside setWindowRegion
 };
 
 // The two bar rectangles of a window in screen coordinates, empty for a bar
