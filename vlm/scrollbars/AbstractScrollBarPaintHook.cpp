@@ -766,7 +766,15 @@ LRESULT AbstractScrollBarPaintHook::WindowProcForEdit(UINT message, WPARAM wPara
 LRESULT AbstractScrollBarPaintHook::WindowProcForListBox(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
+    case WM_PAINT: {
+        // The list box paints its items only; a non-client update its
+        // BeginPaint brings goes through WM_NCPAINT, clipped there. No
+        // region is needed: the bars are painted again afterwards.
+        LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+        if (isLive(this))
+            PaintScrollBars(true);
+        return result;
+    }
     case WM_WINDOWPOSCHANGING:
     case WM_CTLCOLORLISTBOX:
     case WM_PRINT:
