@@ -170,7 +170,8 @@ AbstractScrollBarPaintHook::AbstractScrollBarPaintHook()
       m_parentHook(new ScrollBarParent), m_firstButtonHot(false), m_secondButtonHot(false),
       m_thumbHot(false), m_painter(NULL), m_painting(false), m_hotBar(0),
       m_leaveTracker(HoverTracker::NONCLIENT), m_regionSet(false),
-      m_changingRegion(false)
+      m_changingRegion(false), m_inPaintSection(false),
+      m_deferredParts(0)
 {
     LiveHooks().SetAt(this, this);
 }
@@ -478,6 +479,25 @@ LRESULT AbstractScrollBarPaintHook::defaultExcepted(bool repaint)
     return result;
 }
 
+LRESULT AbstractScrollBarPaintHook::paintExcepted()
+{
+    const bool outer = !m_inPaintSection;
+    m_inPaintSection = true;
+    HWND hWnd = HandleOf(m_hookedWnd);
+    ExceptScrollBarArea(hWnd, TRUE);
+    LRESULT result = Default();
+    if (!isLive(this))
+        return result;
+    ExceptScrollBarArea(hWnd, FALSE);
+    if (outer) {
+        m_inPaintSection = false;
+        const int deferred = m_deferredParts;
+        m_deferredParts = 0;
+        paintUnclipped(barParts(true) | deferred);
+    }
+    return result;
+}
+
 LRESULT AbstractScrollBarPaintHook::defaultWithLParam(LPARAM lParam)
 {
     MSG& current = AfxGetThreadState()->m_lastSentMsg;
@@ -497,8 +517,13 @@ bool AbstractScrollBarPaintHook::isDisabled()
 
 void AbstractScrollBarPaintHook::PaintScrollBars(bool onlyPressedBar)
 {
+    paintUnclipped(barParts(onlyPressedBar));
+}
+
+int AbstractScrollBarPaintHook::barParts(bool onlyPressedBar)
+{
     if (!IsHooked())
-        return;
+        return 0;
     DWORD style = (DWORD)::GetWindowLongW(m_hookedWnd->m_hWnd, GWL_STYLE);
     if (onlyPressedBar && m_pressedPart != 0) {
         if (m_pressedPart & PART_VERTICAL)
@@ -513,7 +538,7 @@ void AbstractScrollBarPaintHook::PaintScrollBars(bool onlyPressedBar)
         what |= PAINT_HORIZONTAL;
     if ((style & (WS_VSCROLL | WS_HSCROLL)) == (WS_VSCROLL | WS_HSCROLL))
         what |= PAINT_CORNER;
-    paintUnclipped(what);
+    return what;
 }
 
 void AbstractScrollBarPaintHook::PaintVScrollBar()
@@ -535,6 +560,11 @@ void AbstractScrollBarPaintHook::paintUnclipped(int what)
 {
     if (what == 0 || !IsHooked() || m_painting || m_painter == NULL)
         return;
+    if (m_inPaintSection) {
+        // Painted once when the paint section ends.
+        m_deferredParts |= what;
+        return;
+    }
     HWND hWnd = m_hookedWnd->m_hWnd;
     if (!::IsWindow(hWnd) || !::IsWindowVisible(hWnd))
         return;
@@ -802,7 +832,9 @@ LRESULT AbstractScrollBarPaintHook::WindowProcForTreeView(UINT message, WPARAM w
     // The tree view brings its bars up to date while it paints (after an
     // insertion, an expansion, a colour change), and the platform draws
     // them at once.
-    if (message == TV_INTERNAL_2100 || message == WM_PAINT)
+    if (message == WM_PAINT)
+        return paintExcepted();
+    if (message == TV_INTERNAL_2100)
         return OnDefaultPaint();
     return CSubclassWnd::WindowProc(message, wParam, lParam);
 }

@@ -134,10 +134,17 @@ private:
     // Default processing with the bar area cut out of the window's region;
     // with repaint, the bars are painted again afterwards.
     LRESULT defaultExcepted(bool repaint);
+    // The same for WM_PAINT: repaints asked for meanwhile (by sections the
+    // paint's own messages open, by custom-draw notifications) are left to
+    // it, and it paints the bars once when it ends.
+    LRESULT paintExcepted();
     // Default processing with the current-message record's lParam replaced.
     LRESULT defaultWithLParam(LPARAM lParam);
     // The class-specific procedure with the bar area cut out.
     LRESULT classProcedureExcepted(UINT message, WPARAM wParam, LPARAM lParam);
+    // What PaintScrollBars paints: PAINT_VERTICAL, PAINT_HORIZONTAL and
+    // PAINT_CORNER bits.
+    int barParts(bool onlyPressedBar);
     void paintBar(bool vertical);
     void paintCorner();
     // Both bars and the corner into the DC of WM_PRINT (window coordinates).
@@ -180,6 +187,8 @@ private:
     bool m_regionSet;           // the window has the region of a section
     CRgn m_savedRgn;            // the window's own region meanwhile, if it had one
     bool m_changingRegion;      // inside setWindowRegion
+    bool m_inPaintSection;      // inside paintExcepted
+    int m_deferredParts;        // what was asked to be painted meanwhile
 };
 
 // The two bar rectangles of a window in screen coordinates, empty for a bar
