@@ -32,3 +32,7 @@ enum LookFlag {
 // hot and pressed as given, FOCUSED when the window has the keyboard focus,
 // DISABLED when it is disabled. The check flags are the family's to add.
 AFX_EXT_API UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed);
+// The same with the focus as the control itself records it (a button's
+// BST_FOCUS state, for example): asking the system for the focus window costs
+// a round trip to the window manager on some systems, on every paint.
+AFX_EXT_API UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed, bool focused);

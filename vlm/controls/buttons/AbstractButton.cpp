@@ -196,7 +196,7 @@ void AbstractButton::drawFace(CDC& dc, const RECT& rect, UINT lookFlags)
 
 void AbstractButton::drawImpl(CDC& dc, const RECT& rect)
 {
-    drawFace(dc, rect, LookFlagsOf(*this, m_hot, m_pressed));
+    drawFace(dc, rect, ButtonLookFlags(*this, m_hot, m_pressed));
 }
 
 UINT AbstractButton::ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect)
@@ -207,7 +207,7 @@ UINT AbstractButton::ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect
     if (item.itemState & ODS_SELECTED)
         return LOOK_FLAG_HOT | LOOK_FLAG_PRESSED;
     if (!m_hot)
-        return LookFlagsOf(*this, false, false);
+        return ButtonLookFlags(*this, false, false);
     if (item.itemState & ODS_FOCUS) {
         CPoint cursor;
         ::GetCursorPos(&cursor);
@@ -225,7 +225,7 @@ void AbstractButton::drawImpl(CDC& dc, const RECT& rect, DRAWITEMSTRUCT* lpDrawI
 
 void AbstractButton::drawFocus(CDC& dc, const RECT& rect)
 {
-    if (::GetFocus() != m_hWnd)
+    if (!ButtonHasFocus(*this))
         return;
     CRect focus;
     getFocusRect(rect, focus);
