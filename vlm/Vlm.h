@@ -43,6 +43,21 @@
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
 #include "frames/SkinChildren.h"
+#include "frames/AbstractPropertySheet.h"
+#include "frames/AbstractPropertyPage.h"
+#include "frames/VellumPropertySheet.h"
+#include "frames/VellumPropertyPage.h"
+
+// Tab controls
+#include "controls/headers/AbstractTabPainter.h"
+#include "controls/headers/AbstractTabCtrl.h"
+#include "controls/headers/VellumTabPainter.h"
+#include "controls/headers/VellumTabCtrl.h"
+
+// Popup menus
+#include "menus/AbstractMenuPainter.h"
+#include "menus/AbstractMenu.h"
+#include "menus/VellumMenu.h"
 
 // Scroll bars
 #include "scrollbars/AbstractScrollBarPainter.h"

@@ -287,6 +287,110 @@ HWND CreateTestWindow(int width, int height, DWORD style, const wchar_t* title)
     return hwnd;
 }
 
+void TapKeys(const std::vector<WORD>& keys)
+{
+    std::vector<INPUT> in;
+    for (size_t i = 0; i < keys.size() * 2; ++i) {
+        INPUT one = {};
+        one.type = INPUT_KEYBOARD;
+        bool up = i >= keys.size();
+        one.ki.wVk = up ? keys[keys.size() * 2 - 1 - i] : keys[i];
+        one.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        in.push_back(one);
+    }
+    if (!in.empty())
+        ::SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
+}
+
+void TapKey(WORD vk)
+{
+    TapKeys(std::vector<WORD>(1, vk));
+}
+
+namespace {
+
+struct StepRun {
+    const std::vector<Step>* steps;
+    const Step* finish;
+    size_t next;
+};
+StepRun* t_run = NULL;
+
+void CALLBACK StepTick(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (t_run == NULL) {
+        ::KillTimer(NULL, id);
+        return;
+    }
+    StepRun& run = *t_run;
+    if (run.next < run.steps->size()) {
+        (*run.steps)[run.next++]();
+        return;
+    }
+    ::KillTimer(NULL, id);
+    t_run = NULL;
+    if (*run.finish)
+        (*run.finish)();
+}
+
+}  // namespace
+
+INT_PTR RunWithSteps(const std::function<INT_PTR()>& modal, const std::vector<Step>& steps, const Step& finish,
+                     UINT tickMs)
+{
+    StepRun run = { &steps, &finish, 0 };
+    StepRun* outer = t_run;
+    t_run = &run;
+    UINT_PTR timer = ::SetTimer(NULL, 0, tickMs, &StepTick);
+    INT_PTR result = modal();
+    ::KillTimer(NULL, timer);
+    t_run = outer;
+    return result;
+}
+
+ActiveElsewhere::ActiveElsewhere() : hwnd(CreateTestWindow(200, 100))
+{
+    ::SetWindowPos(hwnd, HWND_TOP, 900, 600, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::SetForegroundWindow(hwnd);
+    PumpFor(100);
+}
+
+ActiveElsewhere::~ActiveElsewhere()
+{
+    ::DestroyWindow(hwnd);
+    PumpMessages();
+}
+
+bool ShowsBitmapCentred(const Image& img, HBITMAP bitmap, const RECT& cell)
+{
+    if (bitmap == NULL)
+        return false;
+    Image bm = GrabBitmap(bitmap);
+    const int cw = cell.right - cell.left, ch = cell.bottom - cell.top;
+    int x = cw > bm.Width() ? (cell.left + cell.right - bm.Width()) / 2 : cell.left;
+    int y = ch > bm.Height() ? (cell.top + cell.bottom - bm.Height()) / 2 : cell.top;
+    for (int j = 0; j < bm.Height() && j < ch; ++j)
+        for (int i = 0; i < bm.Width() && i < cw; ++i)
+            if (img.At(x + i, y + j) != bm.At(i, j))
+                return false;
+    return true;
+}
+
+int SystemColourPixels(const Image& img, const std::vector<int>& sysColours, const std::vector<COLORREF>& allowed)
+{
+    RECT all = {0, 0, img.Width(), img.Height()};
+    int n = 0;
+    for (int c : sysColours) {
+        COLORREF sys = ::GetSysColor(c);
+        bool isAllowed = false;
+        for (COLORREF a : allowed)
+            isAllowed = isAllowed || a == sys;
+        if (!isAllowed)
+            n += img.Count(all, sys);
+    }
+    return n;
+}
+
 long CountBusyHeapBlocks()
 {
     HANDLE heap = (HANDLE)_get_heap_handle();

@@ -5,11 +5,22 @@
 
 #include "core/DrawHelpers.h"
 #include "core/PaintCycle.h"
+#include "frames/CaptionFrame.h"
 #include "menus/MenuHelpers.h"
 
 namespace {
 
 inline int Smaller(int a, int b) { return a < b ? a : b; }
+
+// The icon of the caption: the small icon, else the big one (drawn at the
+// small size).
+HICON CaptionIconOf(HWND hWnd)
+{
+    HICON hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_SMALL, 0);
+    if (hIcon == NULL)
+        hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0);
+    return hIcon;
+}
 
 // Whether the window, or one of its parents, is the desktop's program manager.
 bool isDesktopWindow(HWND hWnd)
@@ -75,7 +86,7 @@ END_MESSAGE_MAP()
 
 AbstractDialog::AbstractDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd),
-      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL)
+      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL), m_boxStyles(0), m_convertedMenu(NULL)
 {
 }
 
@@ -104,18 +115,9 @@ int AbstractDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (Default() == -1)
         return -1;
 
-    NONCLIENTMETRICSW ncm;
-    GetNonClientMetrics(ncm);
-    if (m_captionFont.GetSafeHandle() == NULL)
-        m_captionFont.CreateFontIndirect(&ncm.lfCaptionFont);
-
-    m_buttonWidth = ncm.iCaptionWidth;
-    m_buttonCount = (lpCreateStruct->style & WS_MINIMIZEBOX) ? 2 : 1;
-    if (lpCreateStruct->style & WS_MAXIMIZEBOX)
-        ++m_buttonCount;
-    if (lpCreateStruct->dwExStyle & WS_EX_CONTEXTHELP)
-        ++m_buttonCount;
-
+    InitCaptionMetrics(*lpCreateStruct, m_captionFont, false, m_buttonWidth, m_buttonCount);
+    // A minimize or maximize box removed later keeps its place, disabled.
+    m_boxStyles = (DWORD)lpCreateStruct->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     m_capPaint.Install(this, &AbstractDialog::PaintCallBack);
     if (lpCreateStruct->style & (WS_VSCROLL | WS_HSCROLL))
         m_scrollBarHook.HookWindow(this);
@@ -126,64 +128,40 @@ BOOL AbstractDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindowInMonitor();
-    CMenu* pMenu = GetMenu();
-    if (pMenu != NULL) {
-        UINT path = 0xFFFFFFFF;
-        modifyDialogMenu(path, pMenu);
-    }
+    refreshDialogMenu();
     return TRUE;
 }
 
 void AbstractDialog::CenterWindowInMonitor()
 {
-    if (GetSafeHwnd() == NULL)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    int w = window.Width();
-    int h = window.Height();
-
-    HMONITOR hMonitor = ::MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST);
-    MONITORINFO info;
-    memset(&info, 0, sizeof(info));
-    info.cbSize = sizeof(info);
-    if (hMonitor == NULL || !::GetMonitorInfoW(hMonitor, &info))
-        return;
-    const RECT& work = info.rcWork;
-    int ww = work.right - work.left;
-    int wh = work.bottom - work.top;
-    int x = work.left + (ww - Smaller(w, ww)) / 2;
-    int y = work.top + (wh - Smaller(h, wh)) / 2;
-    MoveWindow(x, y, w, h, TRUE);
+    // A child dialog (a page or panel embedded in another window) stays
+    // where its parent puts it.
+    PlaceInWorkArea(*this, false);
 }
 
 LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ACTIVATEAPP && !wParam)
         ::EnumThreadWindows((DWORD)lParam, redrawOverlappingProc, (LPARAM)GetSafeHwnd());
-    return CDialog::WindowProc(message, wParam, lParam);
+    // A menu set with SetMenu (the frame is recalculated for it, as after
+    // DrawMenuBar) is converted before the platform measures its bar.
+    if (message == WM_NCCALCSIZE)
+        refreshDialogMenu();
+    LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    // Items the host inserted or changed, also in its own handler of these,
+    // are converted before the platform measures the menu it opens.
+    if ((message == WM_INITMENU || message == WM_INITMENUPOPUP) && ::IsWindow(m_hWnd))
+        refreshDialogMenu();
+    return result;
 }
 
 // ---- geometry
 
 void AbstractDialog::getCaptionRect(RECT& rect)
 {
-    CRect window;
-    GetWindowRect(&window);
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    int fx, fy;
-    if (style & WS_THICKFRAME) {
-        fx = ::GetSystemMetrics(SM_CXFRAME);
-        fy = ::GetSystemMetrics(SM_CYFRAME);
-    } else {
-        fx = ::GetSystemMetrics(SM_CXDLGFRAME);
-        fy = ::GetSystemMetrics(SM_CYDLGFRAME);
-    }
-    rect.left = fx;
-    rect.right = window.Width() - fx;
-    rect.top = fy;
-    rect.bottom = fy + ::GetSystemMetrics(SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
-    if (::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0) != 0) {
+    GetCaptionBarRect(m_hWnd, rect);
+    const bool tool = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE));
+    if (!tool && CaptionIconOf(m_hWnd) != NULL) {
         int s = Smaller(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
         rect.left += s + 6;
     } else {
@@ -204,101 +182,9 @@ void AbstractDialog::getIconRect(RECT& rect)
     rect.bottom = caption.top + d + s - 1;
 }
 
-namespace {
-
-// The caption-button cells of a window of the given style.
-struct ButtonCells {
-    CRect close, maxHelp, minimize;
-    bool hasClose, hasMaxHelp, hasMin;
-
-    ButtonCells(const RECT& caption, DWORD style, DWORD exStyle)
-    {
-        int a = ::GetSystemMetrics(SM_CXSIZE);
-        int b = ::GetSystemMetrics(SM_CYSIZE);
-        int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
-        CRect cell(caption.right - a, t + 2, caption.right, t + b - 2);
-        hasClose = (style & WS_SYSMENU) != 0;
-        close = cell;
-        hasMaxHelp = (style & WS_MAXIMIZEBOX) != 0 || (exStyle & WS_EX_CONTEXTHELP) != 0;
-        if (hasMaxHelp) {
-            cell.OffsetRect(-a, 0);
-            maxHelp = cell;
-        }
-        hasMin = (style & WS_MINIMIZEBOX) != 0;
-        if (hasMin) {
-            cell.OffsetRect(-(a - 2), 0);
-            minimize = cell;
-        }
-    }
-};
-
-}  // namespace
-
-void AbstractDialog::getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active)
-{
-    pressed = m_capPaint.GetDownType() == nHitCode;
-    hot = m_capPaint.GetMouseOverType() == nHitCode;
-    active = m_capPaint.IsActive();
-}
-
-void AbstractDialog::drawCloseButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTCLOSE, pressed, hot, active);
-    m_painter->DrawCloseButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawHelpButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTHELP, pressed, hot, active);
-    m_painter->DrawHelpButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawMaxButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawMaxButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawMinButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMINBUTTON, pressed, hot, active);
-    m_painter->DrawMinButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawRestoreButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(IsIconic() ? HTMINBUTTON : HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawRestoreButton(dc, rect, pressed, hot, active);
-}
-
 void AbstractDialog::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
-    ButtonCells cells(captionRect, style, exStyle);
-    if (cells.hasClose)
-        drawCloseButton(dc, cells.close);
-    if (cells.hasMaxHelp) {
-        if (style & WS_MAXIMIZEBOX) {
-            if (IsZoomed())
-                drawRestoreButton(dc, cells.maxHelp);
-            else
-                drawMaxButton(dc, cells.maxHelp);
-        } else {
-            drawHelpButton(dc, cells.maxHelp);
-        }
-    }
-    if (cells.hasMin) {
-        if (IsIconic())
-            drawRestoreButton(dc, cells.minimize);
-        else
-            drawMinButton(dc, cells.minimize);
-    }
+    DrawCaptionButtons(dc, m_hWnd, captionRect, m_boxStyles, *m_painter, m_capPaint, true);
 }
 
 // ---- painting
@@ -311,10 +197,7 @@ void AbstractDialog::OnNcPaint()
     CWindowDC dc(this);
     CRect window;
     GetWindowRect(&window);
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    client.OffsetRect(-window.left, -window.top);
+    CRect client = ClientRectInWindow(m_hWnd);
     CRect bounds(0, 0, window.Width(), window.Height());
 
     // The whole window is drawn off-screen; the client area is left alone,
@@ -340,24 +223,22 @@ void AbstractDialog::drawNonClient(CDC& mem, const CRect& bounds)
     CRect caption;
     getCaptionRect(caption);
     m_painter->DrawNonClient(mem, bounds, active);
-    m_painter->DrawTitleBar(mem, caption, active);
+    // Without a caption: the frame and the menu bar only.
+    const bool captioned = HasCaption((DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE));
+    if (captioned)
+        m_painter->DrawTitleBar(mem, caption, active);
     drawMenuBar(mem);
+    if (captioned) {
+        HICON hIcon = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE)) ? NULL : CaptionIconOf(m_hWnd);
+        if (hIcon != NULL) {
+            CRect icon;
+            getIconRect(icon);
+            ::DrawIconEx(mem.GetSafeHdc(), icon.left, icon.top, hIcon, icon.Width(), icon.Height(), 0, NULL,
+                         DI_NORMAL);
+        }
 
-    HICON hIcon = (HICON)::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0);
-    if (hIcon != NULL) {
-        CRect icon;
-        getIconRect(icon);
-        ::DrawIconEx(mem.GetSafeHdc(), icon.left, icon.top, hIcon, icon.Width(), icon.Height(), 0, NULL, DI_NORMAL);
-    }
-
-    drawSystemButtons(mem, caption);
-
-    CString title;
-    GetWindowText(title);
-    CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
-    {
-        FontScope font(mem, &m_captionFont);
-        m_painter->DrawTitleText(mem, titleRect, title, active);
+        drawSystemButtons(mem, caption);
+        DrawCaptionTitle(mem, m_hWnd, caption, m_buttonWidth * m_buttonCount, m_captionFont, *m_painter, active);
     }
 }
 
@@ -426,16 +307,16 @@ UINT AbstractDialog::OnNcHitTest(CPoint point)
     DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     CRect caption;
     getCaptionRect(caption);
-    ButtonCells cells(caption, style, exStyle);
-    if (cells.hasClose && cells.close.PtInRect(pt))
-        return HTCLOSE;
-    if (cells.hasMaxHelp && cells.maxHelp.PtInRect(pt))
-        return (style & WS_MAXIMIZEBOX) ? HTMAXBUTTON : HTHELP;
-    if (cells.hasMin && cells.minimize.PtInRect(pt))
-        return HTMINBUTTON;
+    UINT button = HitTestCaptionCells(CaptionButtonCells(caption, style, exStyle, m_boxStyles), pt);
+    if (button != HTNOWHERE)
+        return button;
 
     UINT hit = (UINT)Default();
     if ((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && hit == HTMINBUTTON)
+        hit = HTCAPTION;
+    // The platform's larger buttons of a tool window reach beyond the small
+    // skinned cells: there it is caption.
+    if (IsToolWindow(exStyle) && (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON || hit == HTHELP))
         hit = HTCAPTION;
     return hit;
 }

@@ -77,12 +77,6 @@ private:
     void getCaptionRect(RECT& rect);
     void getIconRect(RECT& rect);
     void drawSystemButtons(CDC& dc, const RECT& captionRect);
-    void drawCloseButton(CDC& dc, const RECT& rect);
-    void drawMaxButton(CDC& dc, const RECT& rect);
-    void drawRestoreButton(CDC& dc, const RECT& rect);
-    void drawMinButton(CDC& dc, const RECT& rect);
-    void drawHelpButton(CDC& dc, const RECT& rect);
-    void getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active);
 
     // Menu bar and owner-drawn drop-down items (menus/DialogMenuBar.cpp).
     // Whether a menu is the bar's or one of its drop-downs (see there).
@@ -93,4 +87,9 @@ private:
     BOOL modifyDialogMenu(UINT& path, CMenu* pMenu);
     void getMenuItemString(CMenu* pMenu, UINT itemData, CString& text);
     BOOL IsTopLevelMenuItem(UINT itemData);
+    // Converts the bar when it is new or has items that are not owner-drawn.
+    void refreshDialogMenu();
+
+    DWORD m_boxStyles;      // WS_MINIMIZEBOX and WS_MAXIMIZEBOX of the creation style
+    HMENU m_convertedMenu;  // the bar as last converted
 };

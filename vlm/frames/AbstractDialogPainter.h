@@ -37,4 +37,10 @@ public:
     virtual void DrawMenuBarBkgnd(CDC& dc, const RECT& rect, UINT state) = 0;
     virtual void DrawMenuBarText(CDC& dc, const RECT& rect, const CString& text, UINT state, UINT type) = 0;
     virtual void DrawMenuBarSeparator(CDC& dc, const RECT& rect) = 0;
+    // A caption button that cannot be used (its system command is greyed,
+    // or its box style was removed after creation); button is
+    // DFCS_CAPTIONCLOSE, DFCS_CAPTIONMIN, DFCS_CAPTIONMAX,
+    // DFCS_CAPTIONRESTORE or DFCS_CAPTIONHELP. A painter without a disabled
+    // look of its own gets the normal look.
+    virtual void DrawDisabledButton(CDC& dc, const RECT& rect, UINT button, bool active);
 };

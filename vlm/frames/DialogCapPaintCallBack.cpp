@@ -75,6 +75,31 @@ bool DialogCapPaintCallBack::IsMouseOver()
     return m_mouseOverType == HTCLOSE;
 }
 
+bool DialogCapPaintCallBack::IsButtonEnabled(int nHitCode)
+{
+    if (!IsHooked())
+        return false;
+    HWND hWnd = m_hookedWnd->GetSafeHwnd();
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    switch (nHitCode) {
+    case HTCLOSE: {
+        if (!(style & WS_SYSMENU) || (::GetClassLongW(hWnd, GCL_STYLE) & CS_NOCLOSE))
+            return false;
+        HMENU hSystemMenu = ::GetSystemMenu(hWnd, FALSE);
+        UINT state = hSystemMenu != NULL ? ::GetMenuState(hSystemMenu, SC_CLOSE, MF_BYCOMMAND) : 0;
+        return state == (UINT)-1 || !(state & (MF_GRAYED | MF_DISABLED));
+    }
+    case HTMAXBUTTON:
+        return ::IsZoomed(hWnd) || (style & WS_MAXIMIZEBOX) != 0;
+    case HTMINBUTTON:
+        return ::IsIconic(hWnd) || (style & WS_MINIMIZEBOX) != 0;
+    case HTHELP:
+        return (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0;
+    default:
+        return false;
+    }
+}
+
 LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -101,6 +126,20 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
         if (LOWORD(wParam) != WA_INACTIVE && !m_active && ::IsWindow(hWnd) && ::GetActiveWindow() == hWnd)
             ::SendMessageW(hWnd, WM_NCACTIVATE, TRUE, 0);
+        return result;
+    }
+    case WM_WINDOWPOSCHANGED: {
+        // Shown without activation (SW_SHOWNA, SWP_NOACTIVATE,
+        // WS_EX_NOACTIVATE) while another window is active: no
+        // WM_NCACTIVATE comes, and the frame must not be drawn active.
+        HWND hWnd = m_hookedWnd->GetSafeHwnd();
+        LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+        const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (pPos != NULL && (pPos->flags & SWP_SHOWWINDOW) && m_active && ::IsWindow(hWnd)
+            && ::GetActiveWindow() != hWnd && !(m_hookedWnd->m_nFlags & WF_STAYACTIVE)) {
+            m_active = FALSE;
+            PaintCaption();
+        }
         return result;
     }
     case WM_CAPTURECHANGED: {
@@ -130,7 +169,7 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         return result;
     }
     case WM_SYSCOMMAND:
-        return OnSysCommand();
+        return OnSysCommand(wParam);
     case WM_TIMER:
         return OnTimer((UINT_PTR)wParam);
     case WM_INITMENU:
@@ -189,8 +228,9 @@ LRESULT DialogCapPaintCallBack::OnSetCursor()
 {
     if (!m_active)
         return Default();
-    DefaultHidden();
-    return 0;
+    // The answer of the processing behind the hook (a host's handler that
+    // set its own cursor returns TRUE) goes back to the platform.
+    return DefaultHidden();
 }
 
 LRESULT DialogCapPaintCallBack::OnShowWindow(WPARAM wParam)
@@ -214,9 +254,26 @@ LRESULT DialogCapPaintCallBack::OnNcPaint()
     return Default();
 }
 
-LRESULT DialogCapPaintCallBack::OnSysCommand()
+LRESULT DialogCapPaintCallBack::OnSysCommand(WPARAM nID)
 {
     PaintCaption();
+    // The command of a caption button that cannot be used does nothing, also
+    // when it comes from the keyboard (Alt+F4) or is posted by a program.
+    switch (nID & 0xFFF0) {
+    case SC_CLOSE:
+        if (IsHooked() && (::GetWindowLongW(m_hookedWnd->GetSafeHwnd(), GWL_STYLE) & WS_SYSMENU)
+            && !IsButtonEnabled(HTCLOSE))
+            return 0;
+        break;
+    case SC_MAXIMIZE:
+        if (!IsButtonEnabled(HTMAXBUTTON))
+            return 0;
+        break;
+    case SC_MINIMIZE:
+        if (!IsButtonEnabled(HTMINBUTTON))
+            return 0;
+        break;
+    }
     return Default();
 }
 
@@ -326,6 +383,9 @@ LRESULT DialogCapPaintCallBack::OnTimer(UINT_PTR nIDEvent)
 LRESULT DialogCapPaintCallBack::OnNcLButtonDown(UINT nHitTest)
 {
     if (IsHitButton(nHitTest)) {
+        // A button that cannot be used is not pressed.
+        if (!IsButtonEnabled((int)nHitTest))
+            return 0;
         m_downType = (int)nHitTest;
         m_down = true;
         PaintCaption();
@@ -374,7 +434,7 @@ LRESULT DialogCapPaintCallBack::OnLButtonUp(CPoint point)
             UINT command = 0;
             switch (pressed) {
             case HTCLOSE:
-                if (CheckCapButtoms(CAP_BUTTON_CLOSE))
+                if (CheckCapButtoms(CAP_BUTTON_CLOSE) && IsButtonEnabled(HTCLOSE))
                     command = SC_CLOSE;
                 break;
             case HTHELP:

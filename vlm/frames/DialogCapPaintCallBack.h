@@ -40,6 +40,11 @@ public:
     // The close button is shown pressed / is under the cursor.
     bool IsDown();
     bool IsMouseOver();
+    // Whether the caption button with the hit code can be used: close
+    // unless SC_CLOSE is greyed or disabled in the system menu or the class
+    // has CS_NOCLOSE; minimize and maximize while their box style is there
+    // (restore always); help with WS_EX_CONTEXTHELP.
+    bool IsButtonEnabled(int nHitCode);
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -54,7 +59,7 @@ protected:
     LRESULT OnNcLButtonDown(UINT nHitTest);
     LRESULT OnNcLButtonUp();
     LRESULT OnNcLButtonDblClk();
-    LRESULT OnSysCommand();
+    LRESULT OnSysCommand(WPARAM nID);
     LRESULT OnTimer(UINT_PTR nIDEvent);
     LRESULT OnInitMenu();
     LRESULT OnMouseMove(CPoint point);

@@ -14,16 +14,69 @@ namespace {
 
 inline int Larger(int a, int b) { return a > b ? a : b; }
 
+// The levels below the bar that item paths can name.
+const int PATH_SUBLEVELS = 3;
+
+// Whether the menu holds the other one as a submenu, at most `levels`
+// levels down.
+bool ContainsMenu(HMENU hParent, HMENU hMenu, int levels)
+{
+    int count = ::GetMenuItemCount(hParent);
+    for (int p = 0; p < count && p < 0xFF; ++p) {
+        HMENU hSub = ::GetSubMenu(hParent, p);
+        if (hSub == NULL)
+            continue;
+        if (hSub == hMenu || (levels > 1 && ContainsMenu(hSub, hMenu, levels - 1)))
+            return true;
+    }
+    return false;
+}
+
+// Whether an item that can be named by a path is not owner-drawn (inserted
+// or changed since the menu was converted).
+bool HasPlainItems(HMENU hMenu, int levels)
+{
+    int count = ::GetMenuItemCount(hMenu);
+    for (int p = 0; p < count && p < 0xFF; ++p) {
+        MENUITEMINFOW info;
+        InitMenuItemInfo(info, MIIM_FTYPE | MIIM_SUBMENU);
+        if (!::GetMenuItemInfoW(hMenu, (UINT)p, TRUE, &info))
+            continue;
+        if (!(info.fType & MFT_OWNERDRAW))
+            return true;
+        if (info.hSubMenu != NULL && levels > 0 && HasPlainItems(info.hSubMenu, levels - 1))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool AbstractDialog::isBarMenu(HMENU hMenu)
 {
-    // A menu with an object of its own is a popup menu of the host: its
-    // items are not the bar's and their data are not paths. A NULL handle
-    // (no menu known) counts as the bar's.
-    if (GetSafeHwnd() == NULL || ::GetMenu(m_hWnd) == NULL)
+    // The bar and its drop-downs are told from the menu handles (a bar the
+    // host keeps in a CMenu object of its own is the bar too); any other menu
+    // is a popup menu of the host, whose item data are not paths. A NULL
+    // handle (no menu known) counts as the bar's.
+    HMENU hBar = GetSafeHwnd() != NULL ? ::GetMenu(m_hWnd) : NULL;
+    if (hBar == NULL)
         return false;
-    return hMenu == NULL || CMenu::FromHandlePermanent(hMenu) == NULL;
+    return hMenu == NULL || hMenu == hBar || ContainsMenu(hBar, hMenu, PATH_SUBLEVELS);
+}
+
+void AbstractDialog::refreshDialogMenu()
+{
+    HMENU hBar = GetSafeHwnd() != NULL ? ::GetMenu(m_hWnd) : NULL;
+    if (hBar == NULL || !::IsMenu(hBar)) {
+        m_convertedMenu = NULL;
+        return;
+    }
+    if (hBar == m_convertedMenu && !HasPlainItems(hBar, PATH_SUBLEVELS))
+        return;
+    // All over again: an inserted item moves the paths of those after it.
+    UINT path = 0xFFFFFFFF;
+    modifyDialogMenu(path, CMenu::FromHandle(hBar));
+    m_convertedMenu = hBar;
 }
 
 BOOL AbstractDialog::IsTopLevelMenuItem(UINT itemData)
@@ -166,9 +219,9 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
 {
     if (lpMeasureItemStruct == NULL)
         return;
-    // Items of popup menus the host shows itself (menu objects of their own)
-    // go straight to the default handling: when there is no menu bar, or
-    // while such a menu is tracked from this dialog.
+    // Items of popup menus the host shows itself go straight to the default
+    // handling: when there is no menu bar, or while such a menu is tracked
+    // from this dialog.
     CMenu* pMenu = GetMenu();
     _AFX_THREAD_STATE* pState = AfxGetThreadState();
     HMENU hTracked = (pState != NULL && pState->m_hTrackingWindow == m_hWnd) ? pState->m_hTrackingMenu : NULL;
@@ -182,7 +235,8 @@ void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItem
             return;
         }
         bool topLevel = IsTopLevelMenuItem(itemData) != FALSE;
-        UINT format = DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
+        // Tab stops every iTabLength (10) average characters, as drawn.
+        UINT format = DT_CALCRECT | DT_TABSTOP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
         if (topLevel)
             format |= DT_CENTER;
 

@@ -790,7 +790,7 @@ TEST(DialogMenu, MeasuredItemSizes)
     CursorAway away;
     TestDialog dlg(IDD_WITH_MENU);
     ASSERT_TRUE(dlg.Open());
-    const UINT calc = DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
+    const UINT calc = DT_CALCRECT | DT_TABSTOP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
     int icon = ::GetSystemMetrics(SM_CXSMICON), iconHeight = ::GetSystemMetrics(SM_CYSMICON);
     struct Case { UINT data; const wchar_t* text; bool bar; } cases[] = {
         { 0xFFFFFF00, L"&File", true },

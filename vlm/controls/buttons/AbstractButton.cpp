@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(AbstractButton, CButton)
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_SETFOCUS()
@@ -43,7 +44,7 @@ BEGIN_MESSAGE_MAP(AbstractButton, CButton)
 END_MESSAGE_MAP()
 
 AbstractButton::AbstractButton()
-    : m_hot(false), m_pressed(false), m_painter(NULL)
+    : m_hot(false), m_pressed(false), m_painter(NULL), m_defaultButton(false)
 {
 }
 
@@ -59,21 +60,78 @@ void AbstractButton::SetPainter(AbstractButtonPainter* painter)
 void AbstractButton::PreSubclassWindow()
 {
     CButton::PreSubclassWindow();
+    m_defaultButton = (GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     ModifyStyle(0, BS_OWNERDRAW, 0);
 }
 
 LRESULT AbstractButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETTEXT) {
+    switch (message) {
+    case WM_SETTEXT: {
         // The platform clears the old caption on the screen before it asks
         // for the owner-drawn picture; keep that off the screen.
         HiddenRepaint hidden(*this);
         return CButton::WindowProc(message, wParam, lParam);
     }
-    LRESULT result = CButton::WindowProc(message, wParam, lParam);
-    if (message == BM_SETSTATE)
+    case WM_GETDLGCODE:
+        return dialogCode(wParam, lParam);
+    case BM_SETSTYLE:
+        return setButtonStyle(wParam, lParam);
+    case BM_SETSTATE: {
+        // Sent by the platform itself whenever a press starts or ends,
+        // however it ends (release, lost focus or capture, disabling).
+        LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        followPushedState();
+        return result;
+    }
+    case WM_UPDATEUISTATE: {
+        // The focus outline and the underlines follow the new state.
+        LRESULT result = CButton::WindowProc(message, wParam, lParam);
         InvalidateWhole(*this);
-    return result;
+        return result;
+    }
+    default:
+        return CButton::WindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT AbstractButton::dialogCode(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT code = CButton::WindowProc(WM_GETDLGCODE, wParam, lParam);
+    code &= ~(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+    return code | (m_defaultButton ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
+LRESULT AbstractButton::setButtonStyle(WPARAM wParam, LPARAM lParam)
+{
+    UINT type = (UINT)wParam & BS_TYPEMASK;
+    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+        bool wasDefault = m_defaultButton;
+        m_defaultButton = (type == BS_DEFPUSHBUTTON);
+        wParam = (wParam & ~(WPARAM)BS_TYPEMASK) | BS_OWNERDRAW;
+        if (wasDefault == m_defaultButton && (GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW)
+            return 0;   // nothing changes, not even the picture
+    }
+    return CButton::WindowProc(BM_SETSTYLE, wParam, lParam);
+}
+
+void AbstractButton::followPushedState()
+{
+    if (!::IsWindow(m_hWnd))
+        return;
+    bool pushed = (GetState() & BST_PUSHED) != 0;
+    if (pushed != m_pressed) {
+        m_pressed = pushed;
+        if (!pushed && m_hot) {
+            CPoint cursor;
+            ::GetCursorPos(&cursor);
+            ScreenToClient(&cursor);
+            CRect client;
+            GetClientRect(&client);
+            m_hot = client.PtInRect(cursor) != FALSE;
+        }
+    }
+    InvalidateWhole(*this);
 }
 
 void AbstractButton::getFocusRect(const RECT& clientRect, RECT& focusRect)
@@ -123,6 +181,20 @@ void AbstractButton::OnLButtonUp(UINT, CPoint)
         InvalidateWhole(*this);
     }
     Default();
+}
+
+// The platform takes the second click of an owner-drawn button as a double
+// click only (BN_DOUBLECLICKED, no press); a push button takes it as a press,
+// and reports the double click as well only with BS_NOTIFY.
+void AbstractButton::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (GetStyle() & BS_NOTIFY) {
+        Default();
+        return;
+    }
+    m_pressed = true;
+    InvalidateWhole(*this);
+    DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
 }
 
 void AbstractButton::OnKeyDown(UINT nChar, UINT, UINT)
@@ -185,6 +257,7 @@ void AbstractButton::drawFace(CDC& dc, const RECT& rect, UINT lookFlags)
 {
     CString text;
     GetWindowText(text);
+    text = CueText(*this, text);
     FontScope font(dc, WindowFontOf(this));
     switch (PushButtonLookOf(lookFlags)) {
     case PUSH_LOOK_DOWN: m_painter->DrawDown(dc, rect, text); break;
@@ -196,7 +269,9 @@ void AbstractButton::drawFace(CDC& dc, const RECT& rect, UINT lookFlags)
 
 void AbstractButton::drawImpl(CDC& dc, const RECT& rect)
 {
-    drawFace(dc, rect, ButtonLookFlags(*this, m_hot, m_pressed));
+    // The pressed state is the platform's BST_PUSHED, which it clears
+    // itself while a mouse press is outside: pushed is always the down face.
+    drawFace(dc, rect, ButtonLookFlags(*this, m_hot || m_pressed, m_pressed));
 }
 
 UINT AbstractButton::ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect)
@@ -225,7 +300,7 @@ void AbstractButton::drawImpl(CDC& dc, const RECT& rect, DRAWITEMSTRUCT* lpDrawI
 
 void AbstractButton::drawFocus(CDC& dc, const RECT& rect)
 {
-    if (!ButtonHasFocus(*this))
+    if (!ShowsFocusCue(*this, ButtonHasFocus(*this)))
         return;
     CRect focus;
     getFocusRect(rect, focus);

@@ -21,6 +21,7 @@ public:
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -56,6 +57,16 @@ private:
     void drawFocus(CDC& dc, const RECT& rect);
     // The look flags of an owner-draw request.
     UINT ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect);
+    // Takes the pressed state from the platform's BST_PUSHED; a press that
+    // ended leaves the hot state only while the pointer is over the button.
+    void followPushedState();
+    // The dialog manager's codes: an owner-drawn button answers DLGC_BUTTON
+    // alone, a push button also its default or non-default code.
+    LRESULT dialogCode(WPARAM wParam, LPARAM lParam);
+    // BM_SETSTYLE: the push-button types set the default state and keep the
+    // button owner-drawn.
+    LRESULT setButtonStyle(WPARAM wParam, LPARAM lParam);
 
     HoverTracker m_tracker;
+    bool m_defaultButton;   // BS_DEFPUSHBUTTON for the dialog manager
 };

@@ -201,11 +201,15 @@ void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, const CString
         // The symbol stands at the right: the caption keeps clear of it and
         // leaves room for the focus outline at the left.
         t.left = c.left + 4;
+        t.right = c.right - symbolSpace;
     } else {
         t.left = c.left + symbolSpace;
     }
+    // Measured in the width it is drawn in, so that a wrapped caption keeps
+    // all of its lines.
+    int right = t.right;
     dc.DrawText(text, &t, measureFormat(format));
-    t.right = (style & BS_LEFTTEXT) ? c.right - symbolSpace : c.right;
+    t.right = right;
     int h = t.bottom - t.top;
     switch (style & BS_VCENTER) {
     case BS_TOP:
@@ -284,7 +288,7 @@ void AbstractRadioCheckButton::drawText(CDC& dc, const RECT& clientRect, UINT st
     UINT format = getTextFormat();
     CRect textRect;
     getTextRect(dc, clientRect, text, format, textRect);
-    m_painter->DrawTextW(dc, textRect, text, format, state);
+    m_painter->DrawTextW(dc, textRect, CueText(*this, text), format, state);
 }
 
 void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)
@@ -303,7 +307,7 @@ void AbstractRadioCheckButton::drawAll(CDC& dc, const CRect& client)
     getSymbolRect(client, symbol);
     m_painter->DrawSymbol(dc, symbol, state);
     drawText(dc, client, state);
-    if (ButtonHasFocus(*this))
+    if (ShowsFocusCue(*this, ButtonHasFocus(*this)))
         drawFocus(dc, client);
 }
 

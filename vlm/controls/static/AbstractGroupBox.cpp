@@ -1,5 +1,6 @@
 #include "controls/static/AbstractGroupBox.h"
 
+#include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
 #include "core/PaintCycle.h"
 
@@ -29,25 +30,18 @@ void AbstractGroupBox::SetPainter(AbstractGroupBoxPainter* painter)
 LRESULT AbstractGroupBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_UPDATEUISTATE:
     case BM_SETSTATE:
     case BM_SETCHECK: {
         // The platform would draw its own frame at once.
         HiddenRepaint hidden(*this);
         return CButton::WindowProc(message, wParam, lParam);
     }
-    case WM_SETTEXT: {
-        // The interior is the parent's: the old caption goes by repainting
-        // the parent under it, the new one by repainting the box.
-        CRect oldText(0, 0, 0, 0);
-        CString text;
-        GetWindowText(text);
-        if (!text.IsEmpty()) {
-            CClientDC dc(this);
-            CRect client;
-            GetClientRect(&client);
-            getTextRect(dc, client, text, oldText);
-        }
+    case WM_SETTEXT:
+    case WM_UPDATEUISTATE: {
+        // The interior is the parent's: the old caption (or its underline)
+        // goes by repainting the parent under it, the new one by repainting
+        // the box.
+        CRect oldText = captionRectInParent();
         LRESULT result;
         {
             HiddenRepaint hidden(*this);
@@ -56,15 +50,29 @@ LRESULT AbstractGroupBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (!::IsWindow(m_hWnd))
             return result;
         CWnd* pParent = GetParent();
-        if (pParent != NULL && !oldText.IsRectEmpty()) {
-            MapWindowPoints(pParent, &oldText);
+        if (pParent != NULL && !oldText.IsRectEmpty())
             pParent->InvalidateRect(&oldText, TRUE);
-        }
         return result;
     }
     default:
         return CButton::WindowProc(message, wParam, lParam);
     }
+}
+
+CRect AbstractGroupBox::captionRectInParent()
+{
+    CRect rect(0, 0, 0, 0);
+    CString text;
+    GetWindowText(text);
+    CWnd* pParent = GetParent();
+    if (text.IsEmpty() || pParent == NULL)
+        return rect;
+    CClientDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    getTextRect(dc, client, text, rect);
+    MapWindowPoints(pParent, &rect);
+    return rect;
 }
 
 CFont* AbstractGroupBox::getFont()
@@ -130,7 +138,7 @@ void AbstractGroupBox::drawAll(CDC& dc, const CRect& client)
     CRect textRect;
     getTextRect(dc, client, text, textRect);
     FontScope font(dc, getFont());
-    m_painter->DrawTextW(dc, textRect, text, getTextFormat());
+    m_painter->DrawTextW(dc, textRect, CueText(*this, text), getTextFormat());
 }
 
 // The interior shows the parent: no buffer, which would cover it.

@@ -45,6 +45,9 @@ protected:
     AbstractGroupBoxPainter* m_painter;
 
 private:
+    // The caption's rectangle in the parent's client coordinates; empty
+    // without caption or parent.
+    CRect captionRectInParent();
     // Line and caption, straight onto the DC.
     void drawAll(CDC& dc, const CRect& clientRect);
 };

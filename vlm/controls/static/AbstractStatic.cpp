@@ -1,5 +1,6 @@
 #include "controls/static/AbstractStatic.h"
 
+#include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
 #include "core/PaintCycle.h"
 
@@ -32,19 +33,31 @@ CFont* AbstractStatic::getFont()
     return WindowFontOf(GetParent());
 }
 
+bool AbstractStatic::isTextKind()
+{
+    switch (GetStyle() & SS_TYPEMASK) {
+    case SS_LEFT:
+    case SS_CENTER:
+    case SS_RIGHT:
+    case SS_SIMPLE:
+    case SS_LEFTNOWORDWRAP:
+        return true;
+    default:
+        return false;
+    }
+}
+
 UINT AbstractStatic::getTextFormat()
 {
     DWORD style = GetStyle();
     UINT format;
-    if (style & SS_CENTER)
-        format = DT_CENTER;
-    else if (style & SS_RIGHT)
-        format = DT_RIGHT;
-    else
-        format = DT_LEFT;
-
-    format |= ((style & SS_LEFTNOWORDWRAP) == SS_LEFTNOWORDWRAP) ? DT_SINGLELINE : DT_WORDBREAK;
-    if (style & SS_NOPREFIX)
+    switch (style & SS_TYPEMASK) {
+    case SS_CENTER: format = DT_CENTER | DT_WORDBREAK; break;
+    case SS_RIGHT: format = DT_RIGHT | DT_WORDBREAK; break;
+    case SS_SIMPLE:
+    case SS_LEFTNOWORDWRAP: format = DT_LEFT | DT_SINGLELINE; break;
+    default: format = DT_LEFT | DT_WORDBREAK; break;
+    }    if (style & SS_NOPREFIX)
         format |= DT_NOPREFIX;
 
     switch (style & SS_ELLIPSISMASK) {
@@ -64,17 +77,28 @@ void AbstractStatic::drawAll(CDC& dc, const CRect& client)
     FontScope font(dc, getFont());
     CString text;
     GetWindowText(text);
-    m_painter->DrawTextW(dc, client, text, getTextFormat(), disabled);
+    UINT format = getTextFormat();
+    if ((format & DT_NOPREFIX) == 0)
+        text = CueText(*this, text);
+    m_painter->DrawTextW(dc, client, text, format, disabled);
 }
 
+// Icons, bitmaps, rectangles, frames, etched lines and owner-drawn statics
+// keep the platform's drawing; the skin draws the text kinds.
 void AbstractStatic::OnPaint()
 {
+    if (!isTextKind()) {
+        Default();
+        return;
+    }
     MemberPaint<AbstractStatic> picture(*this, &AbstractStatic::drawAll);
     PaintBuffered(*this, m_painter != NULL ? &picture : NULL);
 }
 
 LRESULT AbstractStatic::OnPrintClient(WPARAM wParam, LPARAM)
 {
+    if (!isTextKind())
+        return Default();
     MemberPaint<AbstractStatic> picture(*this, &AbstractStatic::drawAll);
     PrintClient(*this, (HDC)wParam, m_painter != NULL ? &picture : NULL);
     return 0;
@@ -82,14 +106,16 @@ LRESULT AbstractStatic::OnPrintClient(WPARAM wParam, LPARAM)
 
 BOOL AbstractStatic::OnEraseBkgnd(CDC*)
 {
+    if (!isTextKind())
+        return (BOOL)Default();
     return TRUE;
 }
 
 LRESULT AbstractStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETTEXT) {
-        // The platform would draw the new text itself at once; keep it off
-        // the screen and repaint through OnPaint instead.
+    if (message == WM_SETTEXT || message == WM_UPDATEUISTATE) {
+        // The platform would draw the new text (or its underlines) itself at
+        // once; keep it off the screen and repaint through OnPaint instead.
         HiddenRepaint hidden(*this);
         return CStatic::WindowProc(message, wParam, lParam);
     }

@@ -32,6 +32,9 @@ protected:
     AbstractStaticPainter* m_painter;
 
 private:
+    // The kinds that show their window text (left, centred, right, simple,
+    // left without wrapping).
+    bool isTextKind();
     UINT getTextFormat();
     // The complete picture: face and text.
     void drawAll(CDC& dc, const CRect& clientRect);
