@@ -45,6 +45,17 @@ bool SaveWindowPng(CWnd* pWnd, const CString& path)
     return vlmpng::WriteBgra((LPCTSTR)path, picture.width, picture.height, picture.pixels);
 }
 
+bool SaveScreenPng(CWnd* pWnd, const CString& path)
+{
+    pWnd->UpdateWindow();
+    CRect window;
+    pWnd->GetWindowRect(&window);
+    Picture picture;
+    if (!GrabScreenPicture(window, picture))
+        return false;
+    return vlmpng::WriteBgra((LPCTSTR)path, picture.width, picture.height, picture.pixels);
+}
+
 bool SaveStackedPng(const CString& path, const Picture* pictures, int count)
 {
     const int gap = 12;

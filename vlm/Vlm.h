@@ -73,6 +73,21 @@
 #include "controls/lists/VellumEdit2Painter.h"
 #include "controls/lists/VellumEdit2.h"
 
+// Lists and combo boxes
+#include "controls/lists/VellumListBox.h"
+#include "controls/lists/VellumListCtrl.h"
+#include "controls/lists/VellumTreeCtrl.h"
+#include "controls/lists/AbstractComboBoxPainter.h"
+#include "controls/lists/AbstractComboBox.h"
+#include "controls/lists/VellumComboBoxPainter.h"
+#include "controls/lists/VellumComboBox.h"
+
+// Header controls
+#include "controls/headers/AbstractHeaderPainter.h"
+#include "controls/headers/AbstractHeaderCtrl.h"
+#include "controls/headers/VellumHeaderPainter.h"
+#include "controls/headers/VellumHeaderCtrl.h"
+
 // Menus
 #include "menus/MenuHelpers.h"
 
