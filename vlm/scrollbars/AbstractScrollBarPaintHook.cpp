@@ -466,15 +466,21 @@ void AbstractScrollBarPaintHook::releaseRegion()
     removeExceptRegion(HandleOf(m_hookedWnd));
 }
 
-LRESULT AbstractScrollBarPaintHook::defaultExcepted(bool repaint)
+bool AbstractScrollBarPaintHook::exceptedDefault(LRESULT& result)
 {
     HWND hWnd = HandleOf(m_hookedWnd);
     ExceptScrollBarArea(hWnd, TRUE);
-    LRESULT result = Default();
+    result = Default();
     if (!isLive(this))
-        return result;
+        return false;
     ExceptScrollBarArea(hWnd, FALSE);
-    if (repaint)
+    return true;
+}
+
+LRESULT AbstractScrollBarPaintHook::defaultExcepted(bool repaint)
+{
+    LRESULT result = 0;
+    if (exceptedDefault(result) && repaint)
         PaintScrollBars(true);
     return result;
 }
@@ -483,13 +489,8 @@ LRESULT AbstractScrollBarPaintHook::paintExcepted()
 {
     const bool outer = !m_inPaintSection;
     m_inPaintSection = true;
-    HWND hWnd = HandleOf(m_hookedWnd);
-    ExceptScrollBarArea(hWnd, TRUE);
-    LRESULT result = Default();
-    if (!isLive(this))
-        return result;
-    ExceptScrollBarArea(hWnd, FALSE);
-    if (outer) {
+    LRESULT result = 0;
+    if (exceptedDefault(result) && outer) {
         m_inPaintSection = false;
         const int deferred = m_deferredParts;
         m_deferredParts = 0;

@@ -132,7 +132,9 @@ private:
     void drawScrollBarCorner(CDC& dc, const CRect& rect);
 
     // Default processing with the bar area cut out of the window's region;
-    // with repaint, the bars are painted again afterwards.
+    // false when it destroyed this object.
+    bool exceptedDefault(LRESULT& result);
+    // The same; with repaint, the bars are painted again afterwards.
     LRESULT defaultExcepted(bool repaint);
     // The same for WM_PAINT: repaints asked for meanwhile (by sections the
     // paint's own messages open, by custom-draw notifications) are left to
