@@ -85,7 +85,6 @@ void CHandleMap::SetPermanent(HANDLE h, CObject* pObject)
 void CHandleMap::RemoveHandle(HANDLE h)
 {
     m_permanentMap.erase(h);
-    m_temporaryMap.erase(h);
 }
 
 void CHandleMap::DeleteTemp()

@@ -29,7 +29,9 @@ public:
     CObject* LookupPermanent(HANDLE h) const;
     CObject* LookupTemporary(HANDLE h) const;
     void SetPermanent(HANDLE h, CObject* pObject);
-    void RemoveHandle(HANDLE h);                  // from the permanent and the temporary map
+    // Takes the permanent entry away. A temporary of the same handle stays: it
+    // belongs to the map, which frees it at DeleteTemp.
+    void RemoveHandle(HANDLE h);
     void DeleteTemp();
 
     int GetPermanentCount() const { return (int)m_permanentMap.size(); }
