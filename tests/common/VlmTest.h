@@ -125,6 +125,21 @@ private:
 };
 long CountLiveGdiObjects();
 
+// Ends the process with exit code 3 and a message when it is not destroyed
+// within the given time: a case that hangs (a modal loop that never ends)
+// is reported at once instead of at the test's time-out.
+class Watchdog {
+public:
+    explicit Watchdog(DWORD milliseconds, const char* what = "a modal loop did not end");
+    ~Watchdog();
+private:
+    static DWORD WINAPI Run(LPVOID p);
+    DWORD m_ms;
+    const char* m_what;
+    HANDLE m_done;
+    HANDLE m_thread;
+};
+
 // A window class for plain test windows (parents of controls).
 HWND CreateTestWindow(int width, int height, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                       const wchar_t* title = L"test");

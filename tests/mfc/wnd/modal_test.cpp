@@ -12,38 +12,6 @@
 
 namespace {
 
-// Ends the process when a case hangs, so that the run reports it at once.
-class Watchdog {
-public:
-    explicit Watchdog(DWORD milliseconds) : m_ms(milliseconds)
-    {
-        m_done = ::CreateEventW(NULL, TRUE, FALSE, NULL);
-        m_thread = ::CreateThread(NULL, 0, &Watchdog::Run, this, 0, NULL);
-    }
-    ~Watchdog()
-    {
-        ::SetEvent(m_done);
-        ::WaitForSingleObject(m_thread, INFINITE);
-        ::CloseHandle(m_thread);
-        ::CloseHandle(m_done);
-    }
-
-private:
-    static DWORD WINAPI Run(LPVOID p)
-    {
-        Watchdog* self = static_cast<Watchdog*>(p);
-        if (::WaitForSingleObject(self->m_done, self->m_ms) == WAIT_TIMEOUT) {
-            fprintf(stderr, "a modal loop did not end: hang\n");
-            fflush(stderr);
-            ::TerminateProcess(::GetCurrentProcess(), 3);
-        }
-        return 0;
-    }
-    DWORD m_ms;
-    HANDLE m_done;
-    HANDLE m_thread;
-};
-
 // The window a thread timer destroys while a modal loop runs.
 HWND g_doomed = NULL;
 
@@ -114,7 +82,7 @@ int PlatformResultForDestroyedOwner()
 
 TEST(ModalLoop, EndsWhenTheOwnerIsDestroyed)
 {
-    Watchdog watchdog(30000);
+    vlmtest::Watchdog watchdog(30000);
     const int platform = PlatformResultForDestroyedOwner();
     std::vector<WORD> tmpl = DialogTemplate();
 
@@ -164,7 +132,7 @@ TEST(ModalLoop, EndsWhenTheOwnerIsDestroyed)
 // before the loop has seen the end.
 TEST(ModalLoop, ResultGivenBeforeTheOwnerGoesIsKept)
 {
-    Watchdog watchdog(30000);
+    vlmtest::Watchdog watchdog(30000);
     std::vector<WORD> tmpl = DialogTemplate();
     Owner owner;
     HWND hOwner = owner.wnd.m_hWnd;
