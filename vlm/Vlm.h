@@ -14,6 +14,11 @@
 #include "core/BitmapDrawer.h"
 #include "core/VellumAPI.h"
 #include "core/SubclassWnd.h"
+#include "core/SkinPalette.h"
+#include "core/PaintCycle.h"
+#include "core/HiddenDefault.h"
+#include "core/HoverTracker.h"
+#include "core/ControlLook.h"
 
 // Buttons
 #include "core/DrawHelpers.h"

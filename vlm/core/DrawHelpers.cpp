@@ -48,32 +48,6 @@ FontScope::~FontScope()
         m_dc.SelectObject(m_pOldFont);
 }
 
-// ---- HiddenScope
-
-HiddenScope::HiddenScope(CWnd& wnd)
-    : m_hWnd(NULL)
-{
-    HWND hWnd = wnd.GetSafeHwnd();
-    if (hWnd != NULL && (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0) {
-        m_hWnd = hWnd;
-        CWnd::ModifyStyle(hWnd, WS_VISIBLE, 0, 0);
-    }
-}
-
-HiddenScope::~HiddenScope()
-{
-    // The window may have been destroyed by the processing in between.
-    if (m_hWnd != NULL && ::IsWindow(m_hWnd))
-        CWnd::ModifyStyle(m_hWnd, 0, WS_VISIBLE, 0);
-}
-
-void AFXAPI InvalidateWhole(CWnd& wnd)
-{
-    HWND hWnd = wnd.GetSafeHwnd();
-    if (hWnd != NULL && ::IsWindow(hWnd))
-        ::InvalidateRect(hWnd, NULL, TRUE);
-}
-
 // ---- fonts
 
 CFont* AFXAPI WindowFontOf(const CWnd* pWnd)

@@ -1,8 +1,8 @@
 // Drawing helpers shared by every skinned control:
-//   OffscreenBuffer   the double-buffered paint cycle (memory DC + bitmap, one BitBlt)
+//   OffscreenBuffer   a memory DC and bitmap made for one picture (PaintBuffered's fallback)
 //   FontScope         selects a font into a DC for a scope and restores the previous one
-//   HiddenScope       removes WS_VISIBLE around default processing that would draw
-//   InvalidateWhole   asks for a complete repaint of a window that still exists
+//   (the paint cycle is in PaintCycle.h, hidden default processing in
+//   HiddenDefault.h, the colours in SkinPalette.h)
 //   DrawNinePart      a nine-part frame from the first identifier of a skin set
 //   DrawOutline       a one-pixel rectangle outline; DrawFocusOutline in the focus colour
 //   DrawTextRestoring text in given colours, restoring the DC's colours and mode
@@ -11,10 +11,11 @@
 
 #include <afxwin.h>
 
-// The colour of the focus outline of every skinned control.
-#define VLM_FOCUS_COLOR RGB(217, 183, 130)
+#include "core/HiddenDefault.h"
+#include "core/SkinPalette.h"
 
-// An off-screen picture of cx by cy pixels compatible with a target DC. The
+// An off-screen picture of cx by cy pixels made for one paint (the fallback
+// of PaintBuffered for a paint inside a paint; controls use PaintBuffered) compatible with a target DC. The
 // control draws the complete picture into GetDC() and copies it with
 // CopyTo(); the destructor puts the original bitmap back and deletes the
 // bitmap and the memory DC. When either cannot be created IsReady() is false
@@ -57,29 +58,6 @@ private:
     CDC& m_dc;
     CFont* m_pOldFont;
 };
-
-// Removes WS_VISIBLE from a window for the lifetime of the object, so that
-// the platform's default processing of a message cannot draw on the screen.
-// The style is put back only if it was there: a hidden window stays hidden.
-// No frame-change flags are passed. Only the window handle is kept, so the
-// processing in between may destroy the window and its object.
-class AFX_EXT_CLASS HiddenScope
-{
-public:
-    explicit HiddenScope(CWnd& wnd);
-    ~HiddenScope();
-
-private:
-    HiddenScope(const HiddenScope&);
-    HiddenScope& operator=(const HiddenScope&);
-
-    HWND m_hWnd;    // NULL when the window was not visible
-};
-
-// Invalidates the whole client area, erasing requested, if the window still
-// exists: default processing may have destroyed it, and a NULL handle would
-// invalidate every window on the screen.
-AFX_EXT_API void AFXAPI InvalidateWhole(CWnd& wnd);
 
 // A window's font (its answer to WM_GETFONT) as a font object; NULL for no
 // window or no font.
