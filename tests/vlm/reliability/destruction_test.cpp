@@ -26,7 +26,7 @@ const UINT kId = 100;
 struct ControlKind {
     const char* name;
     std::function<CWnd*(ControlHost&)> make;   // created in the host as control kId
-    UINT notification;                         // the one on which the parent destroys it
+    UINT notification;                         // the one on which the parent destroys it; 0: the first
 };
 
 template <class T>
@@ -54,6 +54,14 @@ const ControlKind kControls[] = {
          return text;
      },
      STN_CLICKED},
+    // With BS_NOTIFY the platform also reports focus, highlighting and double
+    // clicks: the control goes on the first notification it sends, whichever.
+    {"VellumButton (BS_NOTIFY)",
+     [](ControlHost& h) { return MakeButton<VellumButton>(h, BS_PUSHBUTTON | BS_NOTIFY); }, 0},
+    {"VellumCheckBox (BS_NOTIFY)",
+     [](ControlHost& h) { return MakeButton<VellumCheckBox>(h, BS_AUTOCHECKBOX | BS_NOTIFY); }, 0},
+    {"VellumRadioButton (BS_NOTIFY)",
+     [](ControlHost& h) { return MakeButton<VellumRadioButton>(h, BS_AUTORADIOBUTTON | BS_NOTIFY); }, 0},
 };
 
 struct ControlTrigger {
@@ -76,6 +84,18 @@ const ControlTrigger kControlTriggers[] = {
          ::SendMessageW(w, WM_KEYDOWN, VK_SPACE, 0x00390001);
          if (::IsWindow(w))
              ::SendMessageW(w, WM_KEYUP, VK_SPACE, 0xC0390001);
+     }},
+    {"push and release (BM_SETSTATE)",
+     [](HWND w) {
+         ::SendMessageW(w, BM_SETSTATE, TRUE, 0);
+         if (::IsWindow(w))
+             ::SendMessageW(w, BM_SETSTATE, FALSE, 0);
+     }},
+    {"focus taken and lost",
+     [](HWND w) {
+         ::SetFocus(w);
+         if (::IsWindow(w))
+             ::SetFocus(::GetParent(w));
      }},
     {"double click",
      [](HWND w) {
@@ -237,7 +257,7 @@ TEST(DestroyedInsideHandler, DISABLED_ControlsDeletedByTheirParentOnTheirNotific
             HWND hWnd = control->m_hWnd;
             vlmtest::PumpMessages();
             host.onCommand = [&](UINT id, UINT code) {
-                if (id == kId && code == kind.notification && control != NULL) {
+                if (id == kId && (kind.notification == 0 || code == kind.notification) && control != NULL) {
                     control->DestroyWindow();
                     delete control;
                     control = NULL;
