@@ -28,6 +28,8 @@ class WindowGuard
 {
 public:
     explicit WindowGuard(const CWnd& wnd) : m_hWnd(wnd.m_hWnd), m_pWnd(&wnd) {}
+    // For no object at all: never alive.
+    explicit WindowGuard(const CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : NULL), m_pWnd(pWnd) {}
 
     // The window still exists and still belongs to the object.
     bool Alive() const

@@ -197,8 +197,11 @@ const DialogTrigger kDialogTriggers[] = {
     {"WM_TIMER of the host's own", WM_TIMER, 7, false, nullptr, [](HWND w) { ::SendMessageW(w, WM_TIMER, 7, 0); }},
     {"WM_NCLBUTTONUP on the close button", WM_NCLBUTTONUP, -1, false, nullptr,
      [](HWND w) { ::SendMessageW(w, WM_NCLBUTTONUP, HTCLOSE, 0); }},
-    {"WM_NCLBUTTONDBLCLK", WM_NCLBUTTONDBLCLK, -1, false, nullptr,
-     [](HWND w) { ::SendMessageW(w, WM_NCLBUTTONDBLCLK, HTCAPTION, 0); }},
+    {"the maximize command of a caption double click", WM_SYSCOMMAND, -1, false, nullptr,
+     [](HWND w) {
+         ::SendMessageW(w, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+         vlmtest::PumpMessages();
+     }},
     {"WM_NCPAINT", WM_NCPAINT, -1, false, nullptr,
      [](HWND w) { ::RedrawWindow(w, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW); }},
     {"the caption redraw request", 0x00AE, -1, false, nullptr, [](HWND w) { ::SendMessageW(w, 0x00AE, 0, 0); }},
@@ -246,7 +249,7 @@ void RunDialogCase(const DialogTrigger& t, HWND owner)
 
 }  // namespace
 
-TEST(DestroyedInsideHandler, DISABLED_ControlsDeletedByTheirParentOnTheirNotification)
+TEST(DestroyedInsideHandler, ControlsDeletedByTheirParentOnTheirNotification)
 {
     for (const ControlKind& kind : kControls) {
         for (const ControlTrigger& trigger : kControlTriggers) {
@@ -280,7 +283,7 @@ TEST(DestroyedInsideHandler, DISABLED_ControlsDeletedByTheirParentOnTheirNotific
     }
 }
 
-TEST(DestroyedInsideHandler, DISABLED_DialogsThatDestroyThemselvesInAMessage)
+TEST(DestroyedInsideHandler, DialogsThatDestroyThemselvesInAMessage)
 {
     HWND owner = vlmtest::CreateTestWindow(300, 200);
     ASSERT_TRUE(owner != NULL);

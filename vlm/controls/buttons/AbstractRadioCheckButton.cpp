@@ -1,6 +1,7 @@
 #include "controls/buttons/AbstractRadioCheckButton.h"
 
 #include "core/DrawHelpers.h"
+#include "core/WindowGuard_p.h"
 
 #include <algorithm>
 #include <commctrl.h>
@@ -75,13 +76,17 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
 {
     switch (message) {
     case BM_SETSTATE: {
-        // The platform draws its own face on both a push and a release.
+        // The platform draws its own face on both a push and a release. With
+        // BS_NOTIFY it tells the host, which may destroy the button there.
         bool pushed = (wParam == 1);
+        WindowGuard guard(*this);
         LRESULT result;
         {
             HiddenScope hidden(*this);
             result = CButton::WindowProc(message, wParam, lParam);
         }
+        if (!guard.Alive())
+            return result;
         m_pressed = pushed;
         if (!pushed)
             m_hot = false;
@@ -92,7 +97,9 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
     case WM_LBUTTONUP: {
         // A release sends BM_SETSTATE and BM_SETCHECK to the button itself,
         // which hide it on their own; the click notification that follows
-        // must find the button visible.
+        // must find the button visible. The host's handler of that
+        // notification may destroy and delete the button.
+        WindowGuard guard(*this);
         LRESULT result;
         if (message == BM_SETCHECK) {
             HiddenScope hidden(*this);
@@ -100,6 +107,8 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
         } else {
             result = CButton::WindowProc(message, wParam, lParam);
         }
+        if (!guard.Alive())
+            return result;
         m_pressed = false;
         m_hot = false;
         invalidate();
@@ -123,10 +132,13 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
 
 void AbstractRadioCheckButton::OnEnable(BOOL)
 {
+    WindowGuard guard(*this);
     {
         HiddenScope hidden(*this);
         Default();
     }
+    if (!guard.Alive())
+        return;
     m_pressed = false;
     m_hot = false;
     invalidate();
