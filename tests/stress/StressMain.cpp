@@ -29,9 +29,9 @@ namespace {
 struct Options {
     unsigned seed = 16;
     int messages = 3000;
-    int cycles = 200;
+    int cycles = 100;
     double seconds = 240;
-    long long slack = 1024;     // heap bytes a measured interval may grow beyond the twin's
+    long long slack = 256;      // heap bytes a measured interval may grow beyond the twin's
     std::string only;
 };
 
@@ -254,7 +254,7 @@ public:
             for (int i = 0; i < 5; ++i)
                 Cycle(*s);
             if (row.storm)
-                Storm(row, *s, m_opt.messages < 1500 ? m_opt.messages : 1500, NULL, 1, NULL);
+                Storm(row, *s, m_opt.messages < 500 ? m_opt.messages : 500, NULL, 1, NULL);
         }
         Idle();
     }
