@@ -1,8 +1,11 @@
 // Helpers shared by the benchmark programs: a monotonic clock, a message
-// pump and a count of the process's live GDI objects.
+// pump, a count of the process's live GDI objects, and the timing of full
+// repaints of a window with the GDI objects they leave.
 #pragma once
 
 #include <afxwin.h>
+
+#include <algorithm>
 
 namespace bench {
 
@@ -37,6 +40,58 @@ inline long LiveGdiObjects()
         if (::GetObjectType((HGDIOBJ)i) != 0)
             ++n;
     return n;
+}
+
+// The table index a fresh object gets: rises when objects pile up.
+inline long FreshHandleIndex()
+{
+    HBRUSH b = ::CreateSolidBrush(RGB(1, 2, 3));
+    long index = (long)(LOWORD((ULONG_PTR)b));
+    ::DeleteObject(b);
+    return index;
+}
+
+struct Result {
+    double seconds;   // per paint
+    double leaked;    // live GDI objects gained per paint
+    long highWater;   // rise of the fresh-handle index over the run
+};
+
+// Repeats of one step (a callable): the time per step is the median of five
+// rounds of repeats / 5 steps each, after a warm-up of as many steps and ten
+// more; the GDI figures cover all rounds.
+template <class Step>
+Result TimeSteps(int repeats, Step step)
+{
+    const int rounds = 5;
+    int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
+    for (int i = 0; i < perRound + 10; ++i)
+        step();
+    Pump();
+    long live = LiveGdiObjects();
+    long fresh = FreshHandleIndex();
+    double times[rounds];
+    for (int r = 0; r < rounds; ++r) {
+        double start = Now();
+        for (int i = 0; i < perRound; ++i)
+            step();
+        ::GdiFlush();
+        times[r] = (Now() - start) / perRound;
+    }
+    Pump();
+    std::sort(times, times + rounds);
+    Result r;
+    r.seconds = times[rounds / 2];
+    r.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
+    r.highWater = FreshHandleIndex() - fresh;
+    return r;
+}
+
+// Full repaints of one window: invalidate (with erasing, as the platform's
+// own controls expect) and paint at once, timed as above.
+inline Result TimePaints(CWnd& wnd, int repeats)
+{
+    return TimeSteps(repeats, [&wnd]() { wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); });
 }
 
 }  // namespace bench

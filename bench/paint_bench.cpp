@@ -21,52 +21,8 @@ namespace {
 
 using bench::Now;
 using bench::Pump;
-using bench::LiveGdiObjects;
-
-// The table index a fresh object gets: rises when objects pile up.
-long FreshHandleIndex()
-{
-    HBRUSH b = ::CreateSolidBrush(RGB(1, 2, 3));
-    long index = (long)(LOWORD((ULONG_PTR)b));
-    ::DeleteObject(b);
-    return index;
-}
-
-struct Result {
-    double seconds;   // per paint
-    double leaked;    // live GDI objects gained per paint
-    long highWater;   // rise of the fresh-handle index over the run
-};
-
-// Full repaints of one window: invalidate (with erasing, as the platform's
-// own controls expect) and paint at once. The time per paint is the median
-// of five rounds of repeats / 5 paints each, after a warm-up; the GDI figures
-// cover all rounds.
-Result TimePaints(CWnd& wnd, int repeats)
-{
-    const int rounds = 5;
-    int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
-    for (int i = 0; i < perRound + 10; ++i)
-        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    Pump();
-    long live = LiveGdiObjects();
-    long fresh = FreshHandleIndex();
-    double times[rounds];
-    for (int r = 0; r < rounds; ++r) {
-        double start = Now();
-        for (int i = 0; i < perRound; ++i)
-            wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        ::GdiFlush();
-        times[r] = (Now() - start) / perRound;
-    }
-    Pump();
-    std::sort(times, times + rounds);
-    Result r;
-    r.seconds = times[rounds / 2];
-    r.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
-    r.highWater = FreshHandleIndex() - fresh;
-    return r;
-}
+using bench::Result;
+using bench::TimePaints;
 
 // The client pixels of a window right after a full repaint, read back from
 // the screen as 32-bit values.

@@ -24,9 +24,25 @@ GallerySection* GallerySection::First()
     return s_firstSection;
 }
 
+static GallerySnapshot* s_firstSnapshot = NULL;
+
+GallerySnapshot::GallerySnapshot(const wchar_t* suffix_, GallerySnapshotFn save_)
+    : suffix(suffix_), save(save_), next(NULL)
+{
+    GallerySnapshot** link = &s_firstSnapshot;
+    while (*link)
+        link = &(*link)->next;
+    *link = this;
+}
+
+GallerySnapshot* GallerySnapshot::First()
+{
+    return s_firstSnapshot;
+}
+
 // ---- message pumping
 
-static void PumpFor(DWORD milliseconds)
+void PumpFor(DWORD milliseconds)
 {
     DWORD start = ::GetTickCount();
     while (::GetTickCount() - start < milliseconds) {
@@ -269,13 +285,13 @@ BOOL CGalleryApp::InitInstance()
     }
     if (argv)
         ::LocalFree(argv);
-    // The second picture goes next to the first unless named: NAME-inactive.png.
-    if (!snapshot.IsEmpty() && inactiveSnapshot.IsEmpty()) {
-        CString stem = snapshot;
-        if (stem.GetLength() > 4 && stem.Right(4).CompareNoCase(L".png") == 0)
-            stem = stem.Left(stem.GetLength() - 4);
+    // The second picture goes next to the first unless named: NAME-inactive.png;
+    // the sections' own pictures always go next to it: NAME-suffix.png.
+    CString stem = snapshot;
+    if (stem.GetLength() > 4 && stem.Right(4).CompareNoCase(L".png") == 0)
+        stem = stem.Left(stem.GetLength() - 4);
+    if (!snapshot.IsEmpty() && inactiveSnapshot.IsEmpty())
         inactiveSnapshot = stem + L"-inactive.png";
-    }
 
     int rc = 0;
     if (!skinSheet.IsEmpty() && !SaveSkinSheetPng(skinSheet))
@@ -295,6 +311,10 @@ BOOL CGalleryApp::InitInstance()
                 rc = 1;
             if (!dlg.SaveInactiveAndMenuSnapshot(inactiveSnapshot))
                 rc = 1;
+            for (GallerySnapshot* shot = GallerySnapshot::First(); shot; shot = shot->next) {
+                if (!shot->save(&dlg, stem + L"-" + shot->suffix + L".png"))
+                    rc = 1;
+            }
             dlg.DestroyWindow();
         } else {
             rc = 1;

@@ -67,6 +67,9 @@ private:
     int m_exitCode;
 };
 
+// Dispatches the thread's messages for about the given time (Gallery.cpp).
+void PumpFor(DWORD milliseconds);
+
 // Snapshot support (Snapshot.cpp).
 bool SaveWindowPng(CWnd* pWnd, const CString& path);
 bool SaveSkinSheetPng(const CString& path);

@@ -4,6 +4,12 @@
 // is destroyed. Sections register themselves with a static registrar:
 //
 //     static GallerySection s_buttons(L"Buttons", 10, CSize(560, 300), &GalleryAddButtons);
+//
+// A section whose pictures do not fit in the gallery dialog (a window of its
+// own, say) registers a further snapshot in the same way; in snapshot mode
+// the gallery calls it after its own pictures with the path NAME-suffix.png:
+//
+//     static GallerySnapshot s_gripShot(L"grip", &SaveGripSnapshot);
 #pragma once
 #include <afxwin.h>
 #include <afxcoll.h>
@@ -23,4 +29,17 @@ struct GallerySection {
     GallerySection* next;
 
     static GallerySection* First();  // in ascending order
+};
+
+// Saves one further picture to path; false when it could not be made.
+typedef bool (*GallerySnapshotFn)(CWnd* pGallery, const CString& path);
+
+struct GallerySnapshot {
+    GallerySnapshot(const wchar_t* suffix, GallerySnapshotFn save);
+
+    const wchar_t* suffix;
+    GallerySnapshotFn save;
+    GallerySnapshot* next;
+
+    static GallerySnapshot* First();  // in registration order
 };

@@ -22,6 +22,9 @@ fi
 wine "$build/bin/gallery.exe" "$@"
 echo "-- gallery screenshot: $build/gallery.png"
 echo "-- gallery screenshot (inactive frame, open menu): $build/gallery-inactive.png"
+for shot in "$build"/gallery-*.png; do
+    case "$shot" in *-inactive.png) ;; *) [ -f "$shot" ] && echo "-- section screenshot: $shot" ;; esac
+done
 if [ -n "$msgbox" ]; then
     # The message box once more in Japanese: Wine takes the language of the
     # resources from LC_ALL of a fresh server.

@@ -46,3 +46,23 @@
 // Message box
 #include "msgbox/MessageBoxDialog.h"
 #include "msgbox/VellumMessageBox.h"
+
+// Range and bar controls
+#include "controls/range/AbstractProgressPainter.h"
+#include "controls/range/AbstractProgressCtrl.h"
+#include "controls/range/VellumProgressPainter.h"
+#include "controls/range/VellumProgressCtrl.h"
+#include "controls/range/AbstractSliderPainter.h"
+#include "controls/range/AbstractSliderCtrl.h"
+#include "controls/range/VellumSliderPainter.h"
+#include "controls/range/VellumSliderCtrl.h"
+#include "controls/range/AbstractSpinButtonPainter.h"
+#include "controls/range/AbstractSpinButtonCtrl.h"
+#include "controls/range/VellumSpinButtonPainter.h"
+#include "controls/range/VellumSpinButtonCtrl.h"
+
+// Size grip
+#include "controls/headers/AbstractResizeBoxPainter.h"
+#include "controls/headers/AbstractResizeBox.h"
+#include "controls/headers/VellumResizeBoxPainter.h"
+#include "controls/headers/VellumResizeBox.h"

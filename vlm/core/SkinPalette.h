@@ -43,6 +43,10 @@ const COLORREF HIGHLIGHT = RGB(60, 78, 98);          // selected menu items, men
 const COLORREF SELECTION_BLUE = RGB(142, 223, 255);  // selected rows, progress cells, pressed caption buttons
 const COLORREF ACCENT_ORANGE = RGB(229, 154, 44);    // check-box tick, checked radio fill
 
+// Range controls
+const COLORREF THUMB_HOT = RGB(79, 83, 87);          // body of a hot slider thumb
+const COLORREF DISABLED_RING = RGB(223, 228, 230);   // inner ring of disabled slider boxes and thumbs
+
 const COLORREF BLACK = RGB(0, 0, 0);
 const COLORREF WHITE = RGB(255, 255, 255);
 

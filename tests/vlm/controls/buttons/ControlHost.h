@@ -58,6 +58,30 @@ inline void MoveMouse(CWnd& wnd, int x, int y, WPARAM keys = 0)
     wnd.SendMessage(WM_MOUSEMOVE, keys, MAKELPARAM(x, y));
 }
 
+// Puts the real pointer over a client point of the window through the input
+// queue (the moves reach whichever window is under it or has the capture).
+inline void PointerTo(CWnd& wnd, CPoint client)
+{
+    wnd.ClientToScreen(&client);
+    ::SetCursorPos(client.x, client.y);
+    vlmtest::PumpFor(30);
+}
+
+// A mouse event through the input queue: a button (MOUSEEVENTF_LEFTDOWN, ...)
+// at the pointer's place, or with MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE a
+// move to a screen point.
+inline void SendMouse(DWORD flags, CPoint screen = CPoint(0, 0))
+{
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        in.mi.dx = MulDiv(screen.x, 65536, ::GetSystemMetrics(SM_CXSCREEN)) + 1;
+        in.mi.dy = MulDiv(screen.y, 65536, ::GetSystemMetrics(SM_CYSCREEN)) + 1;
+    }
+    ::SendInput(1, &in, sizeof(in));
+}
+
 // A key pressed or released through the input queue, so that the thread's
 // key state (GetKeyState) follows.
 inline void SendKey(WORD vk, bool up)
