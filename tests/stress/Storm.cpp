@@ -1,6 +1,8 @@
 // The storm's actions, chosen by weight from the seeded generator.
 #include "Storm.h"
 
+#include <commctrl.h>
+
 namespace stress {
 
 namespace {
@@ -94,6 +96,8 @@ void Storm::Step(HWND target, HWND host)
         Painting(target);
     else if (family < 88 && (m_families & STORM_BUTTON))
         Button(target);
+    else if (family < 88 && (m_families & (STORM_PROGRESS | STORM_SLIDER | STORM_SPIN)))
+        Range(target, host);
     else if (m_families & STORM_CAPTION)
         Caption(target);
     else
@@ -110,6 +114,9 @@ void Storm::Mouse(HWND target)
         ::SendMessageW(target, WM_MOUSEMOVE, Chance(20) ? MK_LBUTTON : 0, at);
         break;
     case 3:
+        // A press the platform may track in a loop of its own (a size grip
+        // sizes its parent) finds its release already queued.
+        ::PostMessageW(target, WM_LBUTTONUP, 0, at);
         ::SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
         if (Chance(80))
             ::SendMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(pt.x + Uniform(-5, 5), pt.y));
@@ -118,6 +125,7 @@ void Storm::Mouse(HWND target)
         ::SendMessageW(target, WM_LBUTTONUP, 0, at);
         break;
     case 5:
+        ::PostMessageW(target, WM_LBUTTONUP, 0, at);
         ::SendMessageW(target, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
         ::SendMessageW(target, WM_LBUTTONUP, 0, at);
         break;
@@ -330,6 +338,53 @@ void Storm::Caption(HWND target)
         ::SendMessageW(target, Chance(50) ? 0x00AE : WM_NCHITTEST, 0, 0);
         break;
     }
+}
+
+void Storm::Range(HWND target, HWND host)
+{
+    int lo = Chance(10) ? Uniform(-100000, 100000) : Uniform(-10, 10);
+    int hi = Chance(10) ? Uniform(-100000, 100000) : Uniform(0, 200);   // sometimes below lo
+    int pos = Chance(10) ? Uniform(-1000000, 1000000) : Uniform(lo - 5, hi + 5);
+    if (m_families & STORM_PROGRESS) {
+        switch (Uniform(0, 6)) {
+        case 0: ::SendMessageW(target, PBM_SETRANGE32, lo, hi); break;
+        case 1: ::SendMessageW(target, PBM_SETPOS, pos, 0); break;
+        case 2: ::SendMessageW(target, PBM_DELTAPOS, Uniform(-50, 50), 0); break;
+        case 3: ::SendMessageW(target, PBM_SETSTEP, Uniform(-20, 20), 0); break;
+        case 4: ::SendMessageW(target, PBM_STEPIT, 0, 0); break;
+        case 5: ::SendMessageW(target, PBM_SETBARCOLOR, 0, Chance(50) ? RGB(255, 0, 0) : CLR_DEFAULT); break;
+        default: ::SendMessageW(target, PBM_GETPOS, 0, 0); break;
+        }
+    } else if (m_families & STORM_SLIDER) {
+        switch (Uniform(0, 8)) {
+        case 0: ::SendMessageW(target, TBM_SETRANGEMIN, Chance(50), lo); break;
+        case 1: ::SendMessageW(target, TBM_SETRANGEMAX, Chance(50), hi); break;
+        case 2: ::SendMessageW(target, TBM_SETPOS, Chance(50), pos); break;
+        case 3: ::SendMessageW(target, TBM_SETTIC, 0, pos); break;
+        case 4: ::SendMessageW(target, TBM_CLEARTICS, Chance(50), 0); break;
+        case 5: ::SendMessageW(target, TBM_SETSEL, Chance(50), MAKELPARAM(Uniform(0, 50), Uniform(0, 200))); break;
+        case 6: ::SendMessageW(target, TBM_SETPAGESIZE, 0, Uniform(-5, 50)); break;
+        case 7: ::SendMessageW(target, TBM_SETTICFREQ, Uniform(-1, 30), 0); break;
+        default: ::SendMessageW(target, TBM_SETTHUMBLENGTH, Uniform(0, 60), 0); break;
+        }
+    } else if (m_families & STORM_SPIN) {
+        switch (Uniform(0, 6)) {
+        case 0: ::SendMessageW(target, UDM_SETRANGE32, lo, hi); break;
+        case 1: ::SendMessageW(target, UDM_SETPOS32, 0, pos); break;
+        case 2: ::SendMessageW(target, UDM_SETBASE, Chance(50) ? 10 : Uniform(0, 17), 0); break;
+        case 3: {
+            UDACCEL accel[2] = {{0, (UINT)Uniform(0, 5)}, {(UINT)Uniform(0, 3), (UINT)Uniform(0, 20)}};
+            ::SendMessageW(target, UDM_SETACCEL, Uniform(0, 2), (LPARAM)accel);
+            break;
+        }
+        case 4: ::SendMessageW(target, UDM_SETBUDDY, 0, 0); break;
+        case 5: ::SendMessageW(target, UDM_GETPOS32, 0, 0); break;
+        default:
+            ::SendMessageW(target, WM_VSCROLL, MAKEWPARAM(Uniform(0, 8), 0), (LPARAM)target);
+            break;
+        }
+    }
+    (void)host;
 }
 
 }  // namespace stress

@@ -13,6 +13,9 @@ namespace stress {
 enum StormFamily {
     STORM_BUTTON = 0x01,    // BM_SETCHECK, BM_SETSTATE, BM_CLICK, BM_SETSTYLE
     STORM_CAPTION = 0x02,   // caption-button presses, non-client moves, activation, icons, menus
+    STORM_PROGRESS = 0x04,  // PBM_ ranges, positions, steps, colours
+    STORM_SLIDER = 0x08,    // TBM_ ranges, positions, ticks, selections, page and line sizes
+    STORM_SPIN = 0x10,      // UDM_ ranges, positions, bases, accelerations, buddies
 };
 
 class Storm {
@@ -36,6 +39,7 @@ private:
     void Painting(HWND target);
     void Button(HWND target);
     void Caption(HWND target);
+    void Range(HWND target, HWND host);
 
     std::mt19937 m_rng;
     unsigned m_families;

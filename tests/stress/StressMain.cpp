@@ -265,13 +265,13 @@ private:
     WNDPROC m_hookProc;
 };
 
-bool Line(const char* name, const char* phase, const Census& s1, const Census* s2, const Census& t1,
-          const Census* t2, long long slack)
+bool Line(const char* phase, const Census& s1, const Census* s2, const Census& t1, const Census* t2,
+          long long slack)
 {
     bool ok = s1.NotAbove(t1, slack) && (s2 == NULL || s2->NotAbove(*t2, slack));
     std::string skinned = s1.Describe() + (s2 ? " | " + s2->Describe() : std::string());
     std::string twin = t1.Describe() + (t2 ? " | " + t2->Describe() : std::string());
-    printf("  %-26s %-18s %-40s %-40s %s\n", name, phase, skinned.c_str(), twin.c_str(), ok ? "ok" : "GROWTH");
+    printf("    %-18s %-40s %-40s %s\n", phase, skinned.c_str(), twin.c_str(), ok ? "ok" : "GROWTH");
     return ok;
 }
 
@@ -292,7 +292,7 @@ int main(int argc, char** argv)
 
     printf("stress: seed %u, %d cycles and %d messages per class, heap slack %lld bytes\n", opt.seed,
            opt.cycles, opt.messages, opt.slack);
-    printf("  %-26s %-18s %-40s %-40s\n", "class (twin)", "phase", "skinned: growth 1st | 2nd half",
+    printf("  class (twin)\n    %-18s %-40s %-40s\n", "phase", "skinned: growth 1st | 2nd half",
            "twin: growth 1st | 2nd half");
     fflush(stdout);
 
@@ -308,7 +308,7 @@ int main(int argc, char** argv)
         if (!opt.only.empty() && row.name.find(opt.only) == std::string::npos)
             continue;
         if (Now() > deadline) {
-            printf("  %-26s not run: time limit\n", row.name.c_str());
+            printf("  %s: not run, time limit\n", row.name.c_str());
             ++skipped;
             continue;
         }
@@ -316,17 +316,16 @@ int main(int argc, char** argv)
         Figures twin = runner.Run(row, false);
         Figures skinned = runner.Run(row, true);
         ++measured;
-        std::string title = row.name + " (" + row.twin + ")";
+        printf("  %s (%s)\n", row.name.c_str(), row.twin.c_str());
         char phase[64];
         snprintf(phase, sizeof phase, "%d cycles", opt.cycles);
-        bool ok = Line(title.c_str(), phase, skinned.cycles[0], &skinned.cycles[1], twin.cycles[0], &twin.cycles[1],
-                       opt.slack);
+        bool ok = Line(phase, skinned.cycles[0], &skinned.cycles[1], twin.cycles[0], &twin.cycles[1], opt.slack);
         if (row.storm) {
             snprintf(phase, sizeof phase, "%d messages", opt.messages);
-            ok = Line("", phase, skinned.storm[0], &skinned.storm[1], twin.storm[0], &twin.storm[1], opt.slack) && ok;
-            ok = Line("", "after the storm", skinned.residue, NULL, twin.residue, NULL, opt.slack) && ok;
+            ok = Line(phase, skinned.storm[0], &skinned.storm[1], twin.storm[0], &twin.storm[1], opt.slack) && ok;
+            ok = Line("after the storm", skinned.residue, NULL, twin.residue, NULL, opt.slack) && ok;
         }
-        printf("  %-26s %-18s %.1f s skinned, %.1f s twin\n", "", "time", skinned.seconds, twin.seconds);
+        printf("    %-18s %.1f s skinned, %.1f s twin\n", "time", skinned.seconds, twin.seconds);
         fflush(stdout);
         if (!ok)
             ++failures;
