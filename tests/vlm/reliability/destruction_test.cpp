@@ -19,6 +19,21 @@ using vlmtest::Tracked;
 namespace {
 
 const UINT kId = 100;
+const UINT kScrolled = 0xFFFF;   // the code given for a WM_HSCROLL or WM_VSCROLL from the control
+
+// The control host that also reports scroll and WM_NOTIFY notifications to
+// onCommand (with the control's identifier and kScrolled or the NMHDR code).
+class NotifyingHost : public ControlHost {
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if ((message == WM_HSCROLL || message == WM_VSCROLL) && lParam != 0 && onCommand)
+            onCommand((UINT)::GetDlgCtrlID((HWND)lParam), kScrolled);
+        else if (message == WM_NOTIFY && onCommand)
+            onCommand((UINT)reinterpret_cast<NMHDR*>(lParam)->idFrom, reinterpret_cast<NMHDR*>(lParam)->code);
+        return ControlHost::WindowProc(message, wParam, lParam);
+    }
+};
 
 /////////////////////////////////////////////////////////////////////////////
 // Controls destroyed by their parent's handler of their notification
@@ -35,6 +50,14 @@ CWnd* MakeButton(ControlHost& host, DWORD style)
     T* button = new Tracked<T>();
     button->Create(L"&Doomed", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, CRect(10, 10, 110, 34), &host, kId);
     return button;
+}
+
+template <class T>
+CWnd* MakeRange(ControlHost& host, DWORD style)
+{
+    T* control = new Tracked<T>();
+    control->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, CRect(10, 10, 110, 34), &host, kId);
+    return control;
 }
 
 const ControlKind kControls[] = {
@@ -62,6 +85,8 @@ const ControlKind kControls[] = {
      [](ControlHost& h) { return MakeButton<VellumCheckBox>(h, BS_AUTOCHECKBOX | BS_NOTIFY); }, 0},
     {"VellumRadioButton (BS_NOTIFY)",
      [](ControlHost& h) { return MakeButton<VellumRadioButton>(h, BS_AUTORADIOBUTTON | BS_NOTIFY); }, 0},
+    {"VellumSliderCtrl", [](ControlHost& h) { return MakeRange<VellumSliderCtrl>(h, TBS_HORZ | TBS_AUTOTICKS); }, 0},
+    {"VellumSpinButtonCtrl", [](ControlHost& h) { return MakeRange<VellumSpinButtonCtrl>(h, UDS_ARROWKEYS); }, 0},
 };
 
 struct ControlTrigger {
@@ -96,6 +121,16 @@ const ControlTrigger kControlTriggers[] = {
          ::SetFocus(w);
          if (::IsWindow(w))
              ::SetFocus(::GetParent(w));
+     }},
+    {"arrow keys",
+     [](HWND w) {
+         ::SetFocus(w);
+         for (UINT vk : {VK_RIGHT, VK_UP, VK_DOWN}) {
+             if (::IsWindow(w))
+                 ::SendMessageW(w, WM_KEYDOWN, vk, 1);
+             if (::IsWindow(w))
+                 ::SendMessageW(w, WM_KEYUP, vk, 0xC0000001);
+         }
      }},
     {"double click",
      [](HWND w) {
@@ -254,7 +289,7 @@ TEST(DestroyedInsideHandler, ControlsDeletedByTheirParentOnTheirNotification)
     for (const ControlKind& kind : kControls) {
         for (const ControlTrigger& trigger : kControlTriggers) {
             SCOPED_TRACE(std::string(kind.name) + ", " + trigger.name);
-            ControlHost host;
+            NotifyingHost host;
             CWnd* control = kind.make(host);
             ASSERT_TRUE(control != NULL && control->m_hWnd != NULL);
             HWND hWnd = control->m_hWnd;
