@@ -18,7 +18,7 @@ install(TARGETS ${VLM_PACKAGE_TARGETS} EXPORT VlmTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/mfc/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    FILES_MATCHING PATTERN "*.h")
+    FILES_MATCHING PATTERN "*.h" PATTERN "*.rc")
 install(EXPORT VlmTargets NAMESPACE Vlm:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Vlm)
 
 configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/VlmConfig.cmake.in
@@ -27,4 +27,5 @@ configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/VlmConfig.cmake.in
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/VlmConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/VlmConfig.cmake ${CMAKE_BINARY_DIR}/VlmConfigVersion.cmake
+    ${CMAKE_SOURCE_DIR}/cmake/VlmResources.cmake ${CMAKE_SOURCE_DIR}/cmake/VlmRcConvert.cmake
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Vlm)

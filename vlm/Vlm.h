@@ -42,6 +42,7 @@
 #include "frames/VellumDialogPainter2.h"
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
+#include "frames/SkinChildren.h"
 
 // Message box
 #include "msgbox/MessageBoxDialog.h"

@@ -53,9 +53,44 @@ typedef __POSITION* POSITION;
 /////////////////////////////////////////////////////////////////////////////
 // Diagnostics
 
+// A trace category (TRACE(traceAppMsg, 0, "...")): a name shown before the message.
+class CTraceCategory
+{
+public:
+    explicit CTraceCategory(LPCTSTR pszCategoryName, UINT nStartingLevel = 0)
+        : m_pszName(pszCategoryName), m_nLevel(nStartingLevel) {}
+    LPCTSTR GetCategoryName() const { return m_pszName; }
+    UINT GetLevel() const { return m_nLevel; }
+
+private:
+    LPCTSTR m_pszName;
+    UINT m_nLevel;
+};
+
+extern AFX_VMFC_API const CTraceCategory traceAppMsg;
+extern AFX_VMFC_API const CTraceCategory traceWinMsg;
+extern AFX_VMFC_API const CTraceCategory traceCmdRouting;
+extern AFX_VMFC_API const CTraceCategory traceOle;
+extern AFX_VMFC_API const CTraceCategory traceDatabase;
+extern AFX_VMFC_API const CTraceCategory traceInternet;
+extern AFX_VMFC_API const CTraceCategory traceDumpContext;
+extern AFX_VMFC_API const CTraceCategory traceMemory;
+extern AFX_VMFC_API const CTraceCategory traceHtml;
+extern AFX_VMFC_API const CTraceCategory traceSocket;
+
 AFX_VMFC_API BOOL AFXAPI AfxAssertFailedLine(LPCSTR lpszFileName, int nLine);
-AFX_VMFC_API void AFX_CDECL AfxTrace(LPCTSTR lpszFormat, ...);
+// Formats like printf and writes the text to the debugger (OutputDebugString). The format may be wide or
+// narrow; a category and level may come first.
+AFX_VMFC_API void AFX_CDECL AfxTrace(LPCWSTR lpszFormat, ...);
+AFX_VMFC_API void AFX_CDECL AfxTrace(LPCSTR lpszFormat, ...);
+AFX_VMFC_API void AFX_CDECL AfxTrace(const CTraceCategory& category, UINT nLevel, LPCWSTR lpszFormat, ...);
+AFX_VMFC_API void AFX_CDECL AfxTrace(const CTraceCategory& category, UINT nLevel, LPCSTR lpszFormat, ...);
 AFX_VMFC_API void AFXAPI AfxAssertValidObject(const CObject* pOb, LPCSTR lpszFileName, int nLine);
+
+// Data of old 16-bit code segments: nothing on this platform.
+#ifndef BASED_CODE
+#define BASED_CODE
+#endif
 
 #ifdef _DEBUG
 #define ASSERT(f) \

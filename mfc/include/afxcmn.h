@@ -12,6 +12,9 @@
 // control from its platform class (WC_LISTVIEW, ...).
 #pragma once
 
+#ifndef __AFXCMN_H__
+#define __AFXCMN_H__
+
 #include <afxwin.h>
 #include <commctrl.h>
 
@@ -486,3 +489,5 @@ public:
 protected:
     void FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) const;
 };
+
+#endif // __AFXCMN_H__

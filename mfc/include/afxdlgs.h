@@ -9,6 +9,9 @@
 //                    WM_CREATE, then OnInitDialog for the sheet's WM_INITDIALOG.
 #pragma once
 
+#ifndef __AFXDLGS_H__
+#define __AFXDLGS_H__
+
 #include <afxwin.h>
 #include <afxcoll.h>
 #include <commctrl.h>
@@ -160,3 +163,5 @@ private:
     int m_nCloseID;                 // the last closing button clicked (IDOK, IDCANCEL, ID_WIZFINISH)
     BOOL m_bEndDialog;              // EndDialog gave the result
 };
+
+#endif // __AFXDLGS_H__

@@ -2,7 +2,12 @@
 // the class layer is reachable from here (AFX_EXTENSION_MODULE, CDynLinkLibrary, AFX_EXT_CLASS ...).
 #pragma once
 
+#ifndef __AFXEXT_H__
+#define __AFXEXT_H__
+
 #include <afxwin.h>
 #if __has_include(<afxdlgs.h>)
 #include <afxdlgs.h>
 #endif
+
+#endif // __AFXEXT_H__

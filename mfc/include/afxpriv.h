@@ -1,6 +1,9 @@
 // afxpriv.h - private messages and helpers of the class layer that code written for it may use.
 #pragma once
 
+#ifndef __AFXPRIV_H__
+#define __AFXPRIV_H__
+
 #include <afxwin.h>
 
 #define WM_QUERYAFXWNDPROC  0x0360  // answered 1 by AfxWndProc
@@ -26,3 +29,5 @@
 #define WM_SOCKET_DEAD      0x0374
 #define WM_POPMESSAGESTRING 0x0375
 #define WM_HELPPROMPTADDR   0x0376
+
+#endif // __AFXPRIV_H__

@@ -15,6 +15,9 @@
 // with ON_MESSAGE; ON_WM_MOUSELEAVE and friends exist with the later signatures for convenience.
 #pragma once
 
+#ifndef __AFXWIN_H__
+#define __AFXWIN_H__
+
 #include <afx.h>
 #include <commctrl.h>
 #include <afxgdi.h>
@@ -125,6 +128,7 @@ enum AfxSig
     AfxSig_b_HELPINFO,      // BOOL (HELPINFO*)
     AfxSig_v_u_u,           // void (UINT, UINT)         LOWORD, HIWORD of wParam
     AfxSig_v_i_STYLE,       // void (int, LPSTYLESTRUCT)
+    AfxSig_hc_v,            // HCURSOR ()
 
     // reflected messages (reach the child through ReflectChildNotify)
     AfxSig_h_D_u,           // HBRUSH (CDC*, UINT)       WM_CTLCOLOR_REFLECT
@@ -192,7 +196,8 @@ protected: \
     }
 
 // Casts of a handler to the entry's pointer; the static_cast to the exact member type is what rejects a handler
-// of the wrong signature.
+// of the wrong signature. Macros that name a handler take it as MFC documents, &CMyDlg::OnBnClickedOk, or as the
+// bare member name (OnBnClickedOk), which names the member of the class whose map it is.
 template <class F> using _AfxWndHandler = F CWnd::*;
 template <class F> using _AfxCmdHandler = F CCmdTarget::*;
 #define _AFX_WND_HANDLER(type, fn) ((AFX_PMSG)(AFX_PMSGW)(static_cast<_AfxWndHandler<type>>(fn)))
@@ -245,6 +250,7 @@ template <class F> using _AfxCmdHandler = F CCmdTarget::*;
 #define ON_WM_SYSKEYUP()        _AFX_ON_WM(WM_SYSKEYUP, AfxSig_v_u_u_u, void(UINT, UINT, UINT), OnSysKeyUp)
 #define ON_WM_SYSCHAR()         _AFX_ON_WM(WM_SYSCHAR, AfxSig_v_u_u_u, void(UINT, UINT, UINT), OnSysChar)
 #define ON_WM_GETDLGCODE()      _AFX_ON_WM(WM_GETDLGCODE, AfxSig_u_v, UINT(), OnGetDlgCode)
+#define ON_WM_QUERYDRAGICON()   _AFX_ON_WM(WM_QUERYDRAGICON, AfxSig_hc_v, HCURSOR(), OnQueryDragIcon)
 #define ON_WM_SETFOCUS()        _AFX_ON_WM(WM_SETFOCUS, AfxSig_v_W, void(CWnd*), OnSetFocus)
 #define ON_WM_KILLFOCUS()       _AFX_ON_WM(WM_KILLFOCUS, AfxSig_v_W, void(CWnd*), OnKillFocus)
 #define ON_WM_ENABLE()          _AFX_ON_WM(WM_ENABLE, AfxSig_v_b, void(BOOL), OnEnable)
@@ -300,33 +306,33 @@ template <class F> using _AfxCmdHandler = F CCmdTarget::*;
 
 // User-defined and registered messages
 #define ON_MESSAGE(message, memberFxn) \
-    { message, 0, 0, 0, AfxSig_l_w_l, _AFX_WND_HANDLER(LRESULT(WPARAM, LPARAM), &ThisClass::memberFxn) },
+    { message, 0, 0, 0, AfxSig_l_w_l, _AFX_WND_HANDLER(LRESULT(WPARAM, LPARAM), memberFxn) },
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) \
     { 0xC000, 0, 0, 0, (UINT_PTR)(UINT*)(&nMessageVariable), \
-      _AFX_WND_HANDLER(LRESULT(WPARAM, LPARAM), &ThisClass::memberFxn) },
+      _AFX_WND_HANDLER(LRESULT(WPARAM, LPARAM), memberFxn) },
 
 // Commands
 #define ON_COMMAND(id, memberFxn) \
-    { WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSigCmd_v, _AFX_CMD_HANDLER(void(), &ThisClass::memberFxn) },
+    { WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSigCmd_v, _AFX_CMD_HANDLER(void(), memberFxn) },
 #define ON_COMMAND_EX(id, memberFxn) \
-    { WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSigCmd_EX, _AFX_CMD_HANDLER(BOOL(UINT), &ThisClass::memberFxn) },
+    { WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSigCmd_EX, _AFX_CMD_HANDLER(BOOL(UINT), memberFxn) },
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
     { WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(idLast), AfxSigCmd_RANGE, \
-      _AFX_CMD_HANDLER(void(UINT), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(UINT), memberFxn) },
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
     { WM_COMMAND, CN_UPDATE_COMMAND_UI, (WORD)(id), (WORD)(id), AfxSigCmdUI, \
-      _AFX_CMD_HANDLER(void(CCmdUI*), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(CCmdUI*), memberFxn) },
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
     { WM_COMMAND, CN_UPDATE_COMMAND_UI, (WORD)(id), (WORD)(idLast), AfxSigCmdUI, \
-      _AFX_CMD_HANDLER(void(CCmdUI*), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(CCmdUI*), memberFxn) },
 
 // Control notifications (WM_COMMAND from a control)
 #define ON_CONTROL(wNotifyCode, id, memberFxn) \
     { WM_COMMAND, (WORD)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigCmd_v, \
-      _AFX_CMD_HANDLER(void(), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(), memberFxn) },
 #define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn) \
     { WM_COMMAND, (WORD)(wNotifyCode), (WORD)(id), (WORD)(idLast), AfxSigCmd_RANGE, \
-      _AFX_CMD_HANDLER(void(UINT), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(UINT), memberFxn) },
 
 #define ON_BN_CLICKED(id, memberFxn)     ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
@@ -363,27 +369,27 @@ template <class F> using _AfxCmdHandler = F CCmdTarget::*;
 // WM_NOTIFY
 #define ON_NOTIFY(wNotifyCode, id, memberFxn) \
     { WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigNotify_v, \
-      _AFX_CMD_HANDLER(void(NMHDR*, LRESULT*), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(NMHDR*, LRESULT*), memberFxn) },
 #define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn) \
     { WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(idLast), AfxSigNotify_RANGE, \
-      _AFX_CMD_HANDLER(void(UINT, NMHDR*, LRESULT*), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(UINT, NMHDR*, LRESULT*), memberFxn) },
 #define ON_NOTIFY_EX(wNotifyCode, id, memberFxn) \
     { WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigNotify_EX, \
-      _AFX_CMD_HANDLER(BOOL(UINT, NMHDR*, LRESULT*), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(BOOL(UINT, NMHDR*, LRESULT*), memberFxn) },
 
 // Reflected notifications (WM_COMMAND and WM_NOTIFY handled by the control that sent them)
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn) \
     { WM_REFLECT_BASE + WM_COMMAND, (WORD)(wNotifyCode), 0, 0, AfxSigCmd_v, \
-      _AFX_CMD_HANDLER(void(), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(), memberFxn) },
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn) \
     { WM_REFLECT_BASE + WM_COMMAND, (WORD)(wNotifyCode), 0, 0, AfxSigCmd_b, \
-      _AFX_CMD_HANDLER(BOOL(), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(BOOL(), memberFxn) },
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn) \
     { WM_REFLECT_BASE + WM_NOTIFY, (WORD)(int)(wNotifyCode), 0, 0, AfxSigNotify_v, \
-      _AFX_CMD_HANDLER(void(NMHDR*, LRESULT*), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(void(NMHDR*, LRESULT*), memberFxn) },
 #define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn) \
     { WM_REFLECT_BASE + WM_NOTIFY, (WORD)(int)(wNotifyCode), 0, 0, AfxSigNotify_b, \
-      _AFX_CMD_HANDLER(BOOL(NMHDR*, LRESULT*), &ThisClass::memberFxn) },
+      _AFX_CMD_HANDLER(BOOL(NMHDR*, LRESULT*), memberFxn) },
 
 /////////////////////////////////////////////////////////////////////////////
 // CCmdTarget
@@ -779,6 +785,7 @@ protected:
     afx_msg void OnSysKeyUp(UINT, UINT, UINT) { Default(); }
     afx_msg void OnSysChar(UINT, UINT, UINT) { Default(); }
     afx_msg UINT OnGetDlgCode() { return (UINT)Default(); }
+    afx_msg HCURSOR OnQueryDragIcon() { return (HCURSOR)Default(); }
     afx_msg void OnSetFocus(CWnd*) { Default(); }
     afx_msg void OnKillFocus(CWnd*) { Default(); }
     afx_msg void OnEnable(BOOL) { Default(); }
@@ -1023,12 +1030,27 @@ AFX_VMFC_API INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam,
 /////////////////////////////////////////////////////////////////////////////
 // CWinThread, CWinApp
 
+typedef UINT (AFX_CDECL* AFX_THREADPROC)(LPVOID);
+
 class AFX_VMFC_API CWinThread : public CCmdTarget
 {
     DECLARE_DYNAMIC(CWinThread)
 public:
     CWinThread();
-    virtual ~CWinThread();
+    // A worker thread object: its thread runs pfnThreadProc(pParam) and ends with the function's result.
+    CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
+    virtual ~CWinThread();      // closes the thread handle
+
+    // Starts the thread of this object (CREATE_SUSPENDED: it waits for ResumeThread).
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+    DWORD SuspendThread();
+    DWORD ResumeThread();
+    int GetThreadPriority();
+    BOOL SetThreadPriority(int nPriority);
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    LPVOID m_pThreadParams;
+    AFX_THREADPROC m_pfnThreadProc;
 
     CWnd* m_pMainWnd;
     CWnd* m_pActiveWnd;
@@ -1088,13 +1110,67 @@ public:
     // Fills m_pszAppName and m_pszExeName (AfxWinInit does it).
     void SetCurrentHandles();
 
+    // Settings: the layer keeps no profile or registry settings of its own. SetRegistryKey records the key and
+    // names the profile after the application (m_pszRegistryKey, m_pszProfileName); LoadStdProfileSettings
+    // (the recent-file list) has nothing to load.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    void SetRegistryKey(UINT nIDRegistryKey);
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+    // The restart manager is not used: the flags are kept for the application to read.
+    DWORD m_dwRestartManagerSupportFlags;
+
+    // ID_HELP and friends: there is no help system; the commands do nothing.
+    afx_msg void OnHelp();
+    afx_msg void OnHelpFinder();
+    afx_msg void OnHelpIndex();
+    afx_msg void OnContextHelp();
+
 private:
     CString m_strAppName;
     CString m_strExeName;
+    CString m_strRegistryKey;
+    CString m_strProfileName;
 };
+
+// CWinApp::m_dwRestartManagerSupportFlags
+#define AFX_RESTART_MANAGER_SUPPORT_RESTART         0x01
+#define AFX_RESTART_MANAGER_SUPPORT_RECOVERY        0x02
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_RESTART     0x04
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_INTERVAL    0x08
+#define AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES   0x10
+#define AFX_RESTART_MANAGER_RESTORE_AUTOSAVED_FILES 0x20
+#define AFX_RESTART_MANAGER_SUPPORT_NO_AUTOSAVE \
+    (AFX_RESTART_MANAGER_SUPPORT_RESTART | AFX_RESTART_MANAGER_SUPPORT_RECOVERY | \
+     AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES)
+#define AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS \
+    (AFX_RESTART_MANAGER_SUPPORT_NO_AUTOSAVE | AFX_RESTART_MANAGER_AUTOSAVE_AT_RESTART | \
+     AFX_RESTART_MANAGER_AUTOSAVE_AT_INTERVAL | AFX_RESTART_MANAGER_RESTORE_AUTOSAVED_FILES)
+#define AFX_RESTART_MANAGER_SUPPORT_RESTART_ASPECTS \
+    (AFX_RESTART_MANAGER_SUPPORT_RESTART | AFX_RESTART_MANAGER_AUTOSAVE_AT_RESTART | \
+     AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES | AFX_RESTART_MANAGER_RESTORE_AUTOSAVED_FILES)
+#define AFX_RESTART_MANAGER_SUPPORT_RECOVERY_ASPECTS \
+    (AFX_RESTART_MANAGER_SUPPORT_RECOVERY | AFX_RESTART_MANAGER_AUTOSAVE_AT_INTERVAL | \
+     AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES | AFX_RESTART_MANAGER_RESTORE_AUTOSAVED_FILES)
+
+// OLE controls in dialogs are not supported; the call is accepted and does nothing.
+AFX_VMFC_API void AFXAPI AfxEnableControlContainer();
 
 AFX_VMFC_API CWinApp* AFXAPI AfxGetApp();
 AFX_VMFC_API CWinThread* AFXAPI AfxGetThread();
+
+// A worker thread running pfnThreadProc(pParam), or a user-interface thread of a class derived from CWinThread
+// (created with its CreateObject; the thread runs InitInstance, then Run, then ExitInstance). The object deletes
+// itself when its thread ends unless m_bAutoDelete was cleared (start it CREATE_SUSPENDED to clear it in time).
+// NULL when the thread cannot be started.
+AFX_VMFC_API CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
+                                               int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
+                                               DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+AFX_VMFC_API CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
+                                               UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                                               LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+// Ends the calling thread (deleting its thread object when bDelete and m_bAutoDelete); does not return.
+AFX_VMFC_API void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);
 AFX_VMFC_API CWnd* AFXAPI AfxGetMainWnd();
 AFX_VMFC_API LPCTSTR AFXAPI AfxGetAppName();
 AFX_VMFC_API BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
@@ -1145,3 +1221,5 @@ AFX_VMFC_API BOOL AFXAPI AfxFreeLibrary(HINSTANCE hInstLib);
 #if __has_include(<afxwinctl_.h>)
 #include <afxwinctl_.h>
 #endif
+
+#endif // __AFXWIN_H__

@@ -2,6 +2,7 @@
 // AfxWinMain.
 #include <afxwin.h>
 #include <afxpriv.h>
+#include <process.h>
 
 #include "wndimpl.h"
 
@@ -59,16 +60,143 @@ BOOL AFXAPI AfxIsIdleMessage(MSG* pMsg)
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
 CWinThread::CWinThread()
-    : m_pMainWnd(NULL), m_pActiveWnd(NULL), m_bAutoDelete(TRUE), m_hThread(NULL), m_nThreadID(0)
+    : m_pThreadParams(NULL), m_pfnThreadProc(NULL),
+      m_pMainWnd(NULL), m_pActiveWnd(NULL), m_bAutoDelete(TRUE), m_hThread(NULL), m_nThreadID(0)
+{
+    ZeroMemory(&m_msgCur, sizeof(m_msgCur));
+}
+
+CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
+    : m_pThreadParams(pParam), m_pfnThreadProc(pfnThreadProc),
+      m_pMainWnd(NULL), m_pActiveWnd(NULL), m_bAutoDelete(TRUE), m_hThread(NULL), m_nThreadID(0)
 {
     ZeroMemory(&m_msgCur, sizeof(m_msgCur));
 }
 
 CWinThread::~CWinThread()
 {
+    // The application object holds the pseudo handle of the main thread, which is not closed.
+    if (m_hThread != NULL && m_hThread != ::GetCurrentThread())
+        ::CloseHandle(m_hThread);
+    m_hThread = NULL;
     AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
     if (pState->m_pCurrentWinThread == this)
         pState->m_pCurrentWinThread = NULL;
+}
+
+namespace {
+
+// The first function of every thread started by CWinThread::CreateThread.
+unsigned __stdcall ThreadEntry(void* pParam)
+{
+    CWinThread* pThread = static_cast<CWinThread*>(pParam);
+    AfxGetModuleThreadState()->m_pCurrentWinThread = pThread;
+    UINT nResult;
+    if (pThread->m_pfnThreadProc != NULL) {
+        nResult = pThread->m_pfnThreadProc(pThread->m_pThreadParams);
+    } else if (!pThread->InitInstance()) {
+        if (pThread->m_pMainWnd != NULL && pThread->m_pMainWnd->m_hWnd != NULL)
+            pThread->m_pMainWnd->DestroyWindow();
+        nResult = (UINT)pThread->ExitInstance();
+    } else {
+        nResult = (UINT)pThread->Run();
+    }
+    AfxEndThread(nResult, TRUE);
+    return nResult;     // not reached
+}
+
+}  // namespace
+
+BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_ATTRIBUTES lpSecurityAttrs)
+{
+    if (m_hThread != NULL)
+        return FALSE;
+    // The thread starts suspended so that the object is complete before it runs.
+    unsigned nThreadID = 0;
+    uintptr_t h = ::_beginthreadex(lpSecurityAttrs, nStackSize, &ThreadEntry, this, CREATE_SUSPENDED, &nThreadID);
+    if (h == 0)
+        return FALSE;
+    m_hThread = (HANDLE)h;
+    m_nThreadID = nThreadID;
+    if (!(dwCreateFlags & CREATE_SUSPENDED))
+        ::ResumeThread((HANDLE)h);
+    return TRUE;
+}
+
+DWORD CWinThread::SuspendThread()
+{
+    return m_hThread != NULL ? ::SuspendThread(m_hThread) : (DWORD)-1;
+}
+
+DWORD CWinThread::ResumeThread()
+{
+    return m_hThread != NULL ? ::ResumeThread(m_hThread) : (DWORD)-1;
+}
+
+int CWinThread::GetThreadPriority()
+{
+    return m_hThread != NULL ? ::GetThreadPriority(m_hThread) : THREAD_PRIORITY_ERROR_RETURN;
+}
+
+BOOL CWinThread::SetThreadPriority(int nPriority)
+{
+    return m_hThread != NULL && ::SetThreadPriority(m_hThread, nPriority);
+}
+
+BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_nThreadID != 0 && ::PostThreadMessageW(m_nThreadID, message, wParam, lParam);
+}
+
+namespace {
+
+CWinThread* StartThread(CWinThread* pThread, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
+                        LPSECURITY_ATTRIBUTES lpSecurityAttrs)
+{
+    if (pThread == NULL)
+        return NULL;
+    if (!pThread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
+        pThread->Delete();
+        return NULL;
+    }
+    pThread->SetThreadPriority(nPriority);
+    // Once resumed, an auto-deleting object may be gone at any time: it is not touched again.
+    if (!(dwCreateFlags & CREATE_SUSPENDED))
+        pThread->ResumeThread();
+    return pThread;
+}
+
+}  // namespace
+
+CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
+                                  DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs)
+{
+    if (pfnThreadProc == NULL)
+        return NULL;
+    return StartThread(new CWinThread(pfnThreadProc, pParam), nPriority, nStackSize, dwCreateFlags,
+                       lpSecurityAttrs);
+}
+
+CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
+                                  LPSECURITY_ATTRIBUTES lpSecurityAttrs)
+{
+    if (pThreadClass == NULL || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread)))
+        return NULL;
+    CWinThread* pThread = static_cast<CWinThread*>(pThreadClass->CreateObject());
+    return StartThread(pThread, nPriority, nStackSize, dwCreateFlags, lpSecurityAttrs);
+}
+
+void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete)
+{
+    AFX_MODULE_THREAD_STATE* pState = AfxGetModuleThreadState();
+    CWinThread* pThread = pState->m_pCurrentWinThread;
+    if (pThread != NULL && pThread != AfxGetApp()) {
+        if (bDelete)
+            pThread->Delete();
+        pState->m_pCurrentWinThread = NULL;
+    }
+    AfxDeleteTempMaps();
+    ::_endthreadex(nExitCode);
 }
 
 CWnd* CWinThread::GetMainWnd()
@@ -169,7 +297,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
       m_pszExeName(NULL),
       m_pszHelpFilePath(NULL),
       m_pszProfileName(NULL),
-      m_pszRegistryKey(NULL)
+      m_pszRegistryKey(NULL),
+      m_dwRestartManagerSupportFlags(0)
 {
     if (lpszAppName != NULL) {
         m_strAppName = lpszAppName;
@@ -239,6 +368,47 @@ BOOL CWinApp::InitInstance()
 int CWinApp::ExitInstance()
 {
     return (int)m_msgCur.wParam;
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    if (lpszRegistryKey == NULL)
+        return;
+    m_strRegistryKey = lpszRegistryKey;
+    m_pszRegistryKey = m_strRegistryKey;
+    m_strProfileName = m_pszAppName != NULL ? m_pszAppName : L"";
+    m_pszProfileName = m_strProfileName;
+}
+
+void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
+{
+    CString strKey;
+    if (strKey.LoadString(nIDRegistryKey))
+        SetRegistryKey((LPCTSTR)strKey);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT)
+{
+}
+
+void CWinApp::OnHelp()
+{
+}
+
+void CWinApp::OnHelpFinder()
+{
+}
+
+void CWinApp::OnHelpIndex()
+{
+}
+
+void CWinApp::OnContextHelp()
+{
+}
+
+void AFXAPI AfxEnableControlContainer()
+{
 }
 
 int CWinApp::Run()

@@ -84,6 +84,10 @@ void CHandleMap::SetPermanent(HANDLE h, CObject* pObject)
 
 void CHandleMap::RemoveHandle(HANDLE h)
 {
+    // Only the permanent entry: a temporary object made for the same handle
+    // (a DC handed to WM_ERASEBKGND inside BeginPaint, before CPaintDC
+    // attaches it) lives until DeleteTemp, like every temporary; dropping it
+    // here would lose it.
     m_permanentMap.erase(h);
 }
 

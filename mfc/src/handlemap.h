@@ -29,9 +29,7 @@ public:
     CObject* LookupPermanent(HANDLE h) const;
     CObject* LookupTemporary(HANDLE h) const;
     void SetPermanent(HANDLE h, CObject* pObject);
-    // Takes the permanent entry away. A temporary of the same handle stays: it
-    // belongs to the map, which frees it at DeleteTemp.
-    void RemoveHandle(HANDLE h);
+    void RemoveHandle(HANDLE h);                  // from the permanent map (temporaries stay until DeleteTemp)
     void DeleteTemp();
 
     int GetPermanentCount() const { return (int)m_permanentMap.size(); }

@@ -202,16 +202,79 @@ BOOL AFXAPI AfxAssertFailedLine(LPCSTR lpszFileName, int nLine)
     return FALSE;
 }
 
-void AFX_CDECL AfxTrace(LPCTSTR lpszFormat, ...)
+namespace {
+
+void TraceV(const CTraceCategory* pCategory, LPCWSTR lpszFormat, va_list args)
 {
     if (lpszFormat == NULL)
         return;
+    CString str;
+    if (pCategory != NULL && pCategory->GetCategoryName() != NULL)
+        str.Format(L"%s: ", pCategory->GetCategoryName());
+    CString text;
+    text.FormatV(lpszFormat, args);
+    str += text;
+    ::OutputDebugStringW(str);
+}
+
+void TraceV(const CTraceCategory* pCategory, LPCSTR lpszFormat, va_list args)
+{
+    if (lpszFormat == NULL)
+        return;
+    if (pCategory != NULL && pCategory->GetCategoryName() != NULL) {
+        CString name;
+        name.Format(L"%s: ", pCategory->GetCategoryName());
+        ::OutputDebugStringW(name);
+    }
+    char sz[1024];
+    int n = _vsnprintf(sz, sizeof(sz) - 1, lpszFormat, args);
+    sz[n < 0 ? sizeof(sz) - 1 : (n < (int)sizeof(sz) - 1 ? n : (int)sizeof(sz) - 1)] = 0;
+    ::OutputDebugStringA(sz);
+}
+
+}  // namespace
+
+const CTraceCategory traceAppMsg(L"AppMsg");
+const CTraceCategory traceWinMsg(L"WinMsg");
+const CTraceCategory traceCmdRouting(L"CmdRouting");
+const CTraceCategory traceOle(L"Ole");
+const CTraceCategory traceDatabase(L"Database");
+const CTraceCategory traceInternet(L"Internet");
+const CTraceCategory traceDumpContext(L"DumpContext");
+const CTraceCategory traceMemory(L"Memory");
+const CTraceCategory traceHtml(L"Html");
+const CTraceCategory traceSocket(L"Socket");
+
+void AFX_CDECL AfxTrace(LPCWSTR lpszFormat, ...)
+{
     va_list args;
     va_start(args, lpszFormat);
-    CString str;
-    str.FormatV(lpszFormat, args);
+    TraceV(NULL, lpszFormat, args);
     va_end(args);
-    ::OutputDebugStringW(str);
+}
+
+void AFX_CDECL AfxTrace(LPCSTR lpszFormat, ...)
+{
+    va_list args;
+    va_start(args, lpszFormat);
+    TraceV(NULL, lpszFormat, args);
+    va_end(args);
+}
+
+void AFX_CDECL AfxTrace(const CTraceCategory& category, UINT, LPCWSTR lpszFormat, ...)
+{
+    va_list args;
+    va_start(args, lpszFormat);
+    TraceV(&category, lpszFormat, args);
+    va_end(args);
+}
+
+void AFX_CDECL AfxTrace(const CTraceCategory& category, UINT, LPCSTR lpszFormat, ...)
+{
+    va_list args;
+    va_start(args, lpszFormat);
+    TraceV(&category, lpszFormat, args);
+    va_end(args);
 }
 
 void AFXAPI AfxAssertValidObject(const CObject* pOb, LPCSTR lpszFileName, int nLine)

@@ -227,6 +227,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_v_i_STYLE:
         (this->*WndHandler<void (CWnd::*)(int, LPSTYLESTRUCT)>(pfn))((int)wParam, (LPSTYLESTRUCT)lParam);
         break;
+    case AfxSig_hc_v:
+        lResult = (LRESULT)(this->*WndHandler<HCURSOR (CWnd::*)()>(pfn))();
+        break;
 
     // reflected messages
     case AfxSig_h_D_u: {

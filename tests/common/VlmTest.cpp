@@ -1,5 +1,7 @@
 #include "VlmTest.h"
 
+#include <malloc.h>
+
 #include <PngWriter.h>
 
 #include <algorithm>
@@ -322,6 +324,22 @@ HWND CreateTestWindow(int width, int height, DWORD style, const wchar_t* title)
         PumpMessages();
     }
     return hwnd;
+}
+
+long CountBusyHeapBlocks()
+{
+    HANDLE heap = (HANDLE)_get_heap_handle();
+    long count = 0;
+    if (heap == NULL || !::HeapLock(heap))
+        return 0;
+    PROCESS_HEAP_ENTRY entry;
+    memset(&entry, 0, sizeof(entry));
+    while (::HeapWalk(heap, &entry)) {
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+            ++count;
+    }
+    ::HeapUnlock(heap);
+    return count;
 }
 
 }  // namespace vlmtest

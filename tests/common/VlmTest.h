@@ -140,6 +140,12 @@ private:
     HANDLE m_thread;
 };
 
+// Busy blocks of the C runtime's heap, where the objects of the host, the
+// class layer and the library live. Objects that outlive their windows, or
+// temporaries that AfxDeleteTempMaps misses, show as growth over a loop of
+// work (call AfxDeleteTempMaps before each count, as idle time would).
+long CountBusyHeapBlocks();
+
 // A window class for plain test windows (parents of controls).
 HWND CreateTestWindow(int width, int height, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                       const wchar_t* title = L"test");

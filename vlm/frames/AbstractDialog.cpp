@@ -387,9 +387,20 @@ void AbstractDialog::OnNcPaint()
     buffer.CopyTo(dc, 0, 0);
 }
 
+namespace {
+
+// The dialog whose own OnPaint is starting its paint cycle on this thread:
+// the erase that BeginPaint sends is left to that cycle.
+thread_local HWND t_paintingDialog = NULL;
+
+}  // namespace
+
 void AbstractDialog::OnPaint()
 {
+    HWND previous = t_paintingDialog;
+    t_paintingDialog = m_hWnd;
     CPaintDC dc(this);
+    t_paintingDialog = previous;
     if (m_painter == NULL)
         return;
     CRect client;
@@ -401,8 +412,19 @@ void AbstractDialog::OnPaint()
     buffer.CopyTo(dc, 0, 0);
 }
 
-BOOL AbstractDialog::OnEraseBkgnd(CDC*)
+BOOL AbstractDialog::OnEraseBkgnd(CDC* pDC)
 {
+    // A paint cycle other than OnPaint's (a derived OnPaint that passes the
+    // message to the platform) would leave the client unpainted: the erase
+    // draws the background then.
+    if (t_paintingDialog != m_hWnd && m_painter != NULL && pDC != NULL) {
+        CRect client;
+        GetClientRect(&client);
+        // The host paints on with this DC: it gets it back as it was.
+        int saved = pDC->SaveDC();
+        m_painter->DrawClient(*pDC, client);
+        pDC->RestoreDC(saved);
+    }
     return TRUE;
 }
 

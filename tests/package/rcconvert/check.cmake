@@ -1,0 +1,38 @@
+# Converts script.rc (UTF-16 big endian, an include and an icon named in other letter cases and with
+# backslashes, characters of three UTF-8 lengths and one outside the basic plane) and checks the result.
+#   cmake -DOUT=<folder> -P check.cmake
+set(here "${CMAKE_CURRENT_LIST_DIR}")
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${CMAKE_COMMAND}" "-DVLM_RC_IN=${here}/script.rc" "-DVLM_RC_OUT=${OUT}/script.rc"
+                -P "${here}/../../../cmake/VlmRcConvert.cmake" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "conversion failed: ${result}")
+endif()
+file(READ "${OUT}/script.rc" script)
+file(READ "${OUT}/inc.rc2" included)
+
+function(expect text haystack what)
+    string(FIND "${haystack}" "${text}" at)
+    if(at EQUAL -1)
+        message(SEND_ERROR "missing ${what}: ${text}")
+    endif()
+endfunction()
+function(expect_not text haystack what)
+    string(FIND "${haystack}" "${text}" at)
+    if(NOT at EQUAL -1)
+        message(SEND_ERROR "unexpected ${what}: ${text}")
+    endif()
+endfunction()
+
+expect("#pragma code_page(65001)" "${script}" "UTF-8 code page")
+expect_not("1252" "${script}" "old code page")
+expect("#include \"${OUT}/inc.rc2\"" "${script}" "converted include, found in another letter case")
+expect("1 ICON \"${here}/sub/icon.ico\"" "${script}" "icon path with forward slashes, found in another letter case")
+expect("1 \"日本語 € © [4e00] <3c>\"" "${script}" "text in UTF-8")
+expect("2 \"astral ??\"" "${script}" "character outside the basic plane as two question marks")
+expect("#pragma code_page(65001)" "${included}" "UTF-8 code page of the included file")
+expect("3 \"ünï\"" "${included}" "included text without its byte-order mark")
+file(READ "${OUT}/inc.rc2" head LIMIT 3 HEX)
+if(head STREQUAL "efbbbf")
+    message(SEND_ERROR "the byte-order mark is still there")
+endif()
