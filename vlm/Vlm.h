@@ -44,6 +44,20 @@
 #include "frames/VellumDialog2.h"
 #include "frames/SkinChildren.h"
 
+// Scroll bars
+#include "scrollbars/AbstractScrollBarPainter.h"
+#include "scrollbars/AbstractScrollBarPaintHook.h"
+#include "scrollbars/VellumScrollBarPainter.h"
+#include "scrollbars/VellumScrollBarPainter2.h"
+#include "scrollbars/VellumScrollBarPaintHook.h"
+
+// Edits
+#include "controls/lists/VellumEdge.h"
+#include "controls/lists/VellumEdit.h"
+#include "controls/lists/AbstractEdit2.h"
+#include "controls/lists/VellumEdit2Painter.h"
+#include "controls/lists/VellumEdit2.h"
+
 // Message box
 #include "msgbox/MessageBoxDialog.h"
 #include "msgbox/VellumMessageBox.h"

@@ -22,6 +22,7 @@ const COLORREF FACE = RGB(215, 221, 224);            // dialog client, statics, 
 const COLORREF BUTTON_FACE = RGB(206, 212, 217);     // normal face of push and spin buttons, headers, shafts
 const COLORREF HOT_FACE = RGB(183, 193, 198);        // hot face of push and spin buttons, hot tabs
 const COLORREF HOT_TEXT_BACK = RGB(197, 203, 209);   // behind the caption of a hot or pressed check/radio
+const COLORREF DISABLED_SHAFT_FACE = RGB(213, 219, 223);  // shaft of a disabled scroll bar
 
 // Lines and frames
 const COLORREF FRAME = RGB(116, 121, 128);           // outer frame line, group-box line, edit strips

@@ -156,6 +156,8 @@ int AbstractDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
         ++m_buttonCount;
 
     m_capPaint.Install(this, &AbstractDialog::PaintCallBack);
+    if (lpCreateStruct->style & (WS_VSCROLL | WS_HSCROLL))
+        m_scrollBarHook.HookWindow(this);
     return 0;
 }
 
@@ -384,6 +386,16 @@ void AbstractDialog::OnNcPaint()
     }
 
     dc.ExcludeClipRect(&client);
+    // The scroll bars are the scroll bar hook's to paint.
+    CRect vertical, horizontal;
+    scrollBarScreenRects(m_hWnd, vertical, horizontal);
+    if (!vertical.IsRectEmpty() && !horizontal.IsRectEmpty())
+        dc.ExcludeClipRect(vertical.left - window.left, horizontal.top - window.top, vertical.right - window.left,
+                           horizontal.bottom - window.top);
+    vertical.OffsetRect(-window.left, -window.top);
+    horizontal.OffsetRect(-window.left, -window.top);
+    dc.ExcludeClipRect(&vertical);
+    dc.ExcludeClipRect(&horizontal);
     buffer.CopyTo(dc, 0, 0);
 }
 

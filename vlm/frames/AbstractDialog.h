@@ -12,6 +12,7 @@
 
 #include <afxwin.h>
 #include "frames/DialogCapPaintCallBack.h"
+#include "scrollbars/VellumScrollBarPaintHook.h"
 
 class AFX_EXT_CLASS AbstractDialogPainter
 {
@@ -96,6 +97,9 @@ protected:
     int m_buttonWidth;      // iCaptionWidth at creation
     AbstractDialogPainter* m_painter;
     CFont m_captionFont;
+    // The skinned scroll bars of a dialog created with WS_VSCROLL or
+    // WS_HSCROLL; the frame leaves their area to it.
+    VellumScrollBarPaintHook m_scrollBarHook;
 
 private:
     void getCaptionRect(RECT& rect);
