@@ -30,6 +30,13 @@ const int kHitCodes[] = {HTNOWHERE, HTCLIENT, HTCAPTION, HTSYSMENU, HTMENU, HTMI
 const int kPressCodes[] = {HTNOWHERE, HTCLIENT, HTMINBUTTON, HTMAXBUTTON, HTCLOSE, HTHELP};
 const int kDoubleClickCodes[] = {HTNOWHERE, HTCLIENT, HTCAPTION, HTCLOSE, HTMAXBUTTON};
 
+// Ends the context menu that a right click may open (an edit's): its loop
+// would wait for real input.
+void CALLBACK EndMenus(HWND, UINT, UINT_PTR, DWORD)
+{
+    ::EndMenu();
+}
+
 template <class T, size_t N>
 T Pick(std::mt19937& rng, const T (&values)[N])
 {
@@ -98,6 +105,10 @@ void Storm::Step(HWND target, HWND host)
         Button(target);
     else if (family < 88 && (m_families & (STORM_PROGRESS | STORM_SLIDER | STORM_SPIN)))
         Range(target, host);
+    else if (family < 82 && (m_families & STORM_EDIT))
+        Edit(target);
+    else if (family < 88 && (m_families & STORM_EDIT))
+        ScrollBars(target);
     else if (m_families & STORM_CAPTION)
         Caption(target);
     else
@@ -129,10 +140,13 @@ void Storm::Mouse(HWND target)
         ::SendMessageW(target, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
         ::SendMessageW(target, WM_LBUTTONUP, 0, at);
         break;
-    case 6:
+    case 6: {
+        UINT_PTR timer = ::SetTimer(NULL, 0, 20, &EndMenus);
         ::SendMessageW(target, WM_RBUTTONDOWN, MK_RBUTTON, at);
         ::SendMessageW(target, WM_RBUTTONUP, 0, at);
+        ::KillTimer(NULL, timer);
         break;
+    }
     case 7:
         ::SendMessageW(target, WM_MOUSELEAVE, 0, 0);
         break;
@@ -385,6 +399,79 @@ void Storm::Range(HWND target, HWND host)
         }
     }
     (void)host;
+}
+
+void Storm::Edit(HWND target)
+{
+    switch (Uniform(0, 8)) {
+    case 0:
+        ::SendMessageW(target, EM_SETSEL, Uniform(-1, 50), Uniform(-1, 5000));
+        break;
+    case 1: {
+        CString text = Chance(30) ? CString(L"line\r\n") : Text();
+        if (Chance(30))
+            for (int i = 0; i < 40; ++i)
+                text += L"another line\r\n";
+        ::SendMessageW(target, EM_REPLACESEL, Chance(50), (LPARAM)(LPCWSTR)text);
+        break;
+    }
+    case 2:
+        ::SendMessageW(target, EM_LINESCROLL, Uniform(-10, 10), Uniform(-40, 40));
+        break;
+    case 3:
+        ::SendMessageW(target, EM_SCROLL, Uniform(SB_LINEUP, SB_PAGEDOWN), 0);
+        break;
+    case 4:
+        ::SendMessageW(target, EM_SETREADONLY, Chance(30), 0);
+        break;
+    case 5:
+        ::SendMessageW(target, EM_SETLIMITTEXT, Chance(50) ? 0 : Uniform(1, 100), 0);
+        break;
+    case 6:
+        ::SendMessageW(target, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                       MAKELPARAM(Uniform(0, 40), Uniform(0, 40)));
+        break;
+    case 7:
+        ::SendMessageW(target, Chance(50) ? WM_UNDO : EM_EMPTYUNDOBUFFER, 0, 0);
+        break;
+    default:
+        ::SendMessageW(target, Chance(50) ? WM_VSCROLL : WM_HSCROLL,
+                       MAKEWPARAM(Uniform(SB_LINEUP, SB_ENDSCROLL), Uniform(0, 100)), 0);
+        break;
+    }
+}
+
+void Storm::ScrollBars(HWND target)
+{
+    CRect rc;
+    ::GetWindowRect(target, &rc);
+    bool vertical = Chance(50);
+    // A point on the bar's side of the window: the right edge for the
+    // vertical bar, the bottom edge for the horizontal one.
+    CPoint pt = vertical ? CPoint(rc.right - Uniform(1, 16), Uniform(rc.top, rc.bottom))
+                         : CPoint(Uniform(rc.left, rc.right), rc.bottom - Uniform(1, 16));
+    LPARAM at = MAKELPARAM(pt.x, pt.y);
+    WPARAM code = vertical ? HTVSCROLL : HTHSCROLL;
+    switch (Uniform(0, 4)) {
+    case 0: case 1:
+        ::SendMessageW(target, WM_NCMOUSEMOVE, code, at);
+        break;
+    case 2: {
+        // The platform tracks a press on a bar in a loop of its own, until the release.
+        CPoint client = pt;
+        ::ScreenToClient(target, &client);
+        ::PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        ::SendMessageW(target, WM_NCLBUTTONDOWN, code, at);
+        break;
+    }
+    case 3:
+        ::SendMessageW(target, WM_NCMOUSELEAVE, 0, 0);
+        break;
+    default:
+        ::SendMessageW(target, WM_NCHITTEST, 0, at);
+        ::SendMessageW(target, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
+        break;
+    }
 }
 
 }  // namespace stress

@@ -16,6 +16,7 @@ enum StormFamily {
     STORM_PROGRESS = 0x04,  // PBM_ ranges, positions, steps, colours
     STORM_SLIDER = 0x08,    // TBM_ ranges, positions, ticks, selections, page and line sizes
     STORM_SPIN = 0x10,      // UDM_ ranges, positions, bases, accelerations, buddies
+    STORM_EDIT = 0x20,      // EM_ selections, replacements, limits, scrolling; the scroll bars' non-client area
 };
 
 class Storm {
@@ -40,6 +41,8 @@ private:
     void Button(HWND target);
     void Caption(HWND target);
     void Range(HWND target, HWND host);
+    void Edit(HWND target);
+    void ScrollBars(HWND target);
 
     std::mt19937 m_rng;
     unsigned m_families;

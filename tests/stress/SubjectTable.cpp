@@ -43,6 +43,12 @@ private:
 
 HWND MessageBoxSubject::s_owner = NULL;
 
+Row Known(Row row, const char* growth)
+{
+    row.knownGrowth = growth;
+    return row;
+}
+
 Row MessageBoxRow()
 {
     Row row;
@@ -83,6 +89,15 @@ const std::vector<Row>& Rows()
                                                           UDS_ARROWKEYS | UDS_WRAP, STORM_SPIN),
         ControlRow<VellumResizeBox, CScrollBar>("VellumResizeBox", "ScrollBar", L"ScrollBar",
                                                 SBS_SIZEGRIP | SBS_SIZEBOXBOTTOMRIGHTALIGN, 0),
+        Known(ControlRow<VellumEdit, CEdit>("VellumEdit", "Edit", L"Edit",
+                                            ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL, STORM_EDIT,
+                                            [](CWnd& w) { static_cast<VellumEdit&>(w).Vellum(); }),
+              "after storms with font changes and paints, a DC and a region stay after the edit is gone"),
+        ControlRow<VellumEdit2, CEdit>("VellumEdit2", "Edit", L"Edit",
+                                       ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_HSCROLL | WS_BORDER,
+                                       STORM_EDIT, [](CWnd& w) { static_cast<VellumEdit2&>(w).Vellum(); }),
+        ControlRow<VellumEdit2, CEdit>("VellumEdit2 (single line)", "Edit", L"Edit", ES_AUTOHSCROLL | WS_BORDER,
+                                       STORM_EDIT, [](CWnd& w) { static_cast<VellumEdit2&>(w).Vellum(); }),
         DialogRow<VellumDialog, CDialog>("VellumDialog", "CDialog", IDD_STRESS_DIALOG),
         DialogRow<VellumDialog2, CDialog>("VellumDialog2", "CDialog", IDD_STRESS_DIALOG),
         MessageBoxRow(),

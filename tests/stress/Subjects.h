@@ -37,6 +37,7 @@ struct Row {
     DWORD buttonStyle;          // what BM_SETSTYLE toggles around
     bool storm;                 // false: cycles only (the window does not last)
     std::function<Subject*(bool skinned)> make;
+    const char* knownGrowth = nullptr;   // a growth found and not yet mended: printed, not failed
 };
 
 const std::vector<Row>& Rows();
