@@ -1,6 +1,7 @@
 // Helpers shared by the benchmark programs: a monotonic clock, a message
 // pump, a count of the process's live GDI objects, and the timing of full
-// repaints of a window with the GDI objects they leave.
+// repaints of a window with the GDI objects they leave, alone or against the
+// platform's control in alternating rounds.
 #pragma once
 
 #include <afxwin.h>
@@ -92,6 +93,58 @@ Result TimeSteps(int repeats, Step step)
 inline Result TimePaints(CWnd& wnd, int repeats)
 {
     return TimeSteps(repeats, [&wnd]() { wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); });
+}
+
+// A skinned control and the platform's control measured in alternating
+// rounds, so that the load of a shared machine weighs on both alike: the
+// ratio is the median of the per-round ratios. The GDI figures cover all
+// paints of both windows (the platform's leave nothing behind) and are
+// given to the skinned one.
+struct PairResult {
+    Result skinned;
+    Result platform;
+    double ratio;
+};
+
+inline double TimeRound(CWnd& wnd, int paints)
+{
+    double start = Now();
+    for (int i = 0; i < paints; ++i)
+        wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ::GdiFlush();
+    return (Now() - start) / paints;
+}
+
+inline PairResult TimePair(CWnd& skinned, CWnd& platform, int repeats)
+{
+    const int rounds = 7;
+    int perRound = repeats / rounds > 0 ? repeats / rounds : 1;
+    for (int i = 0; i < perRound / 2 + 10; ++i) {
+        skinned.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        platform.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    Pump();
+    long live = LiveGdiObjects();
+    long fresh = FreshHandleIndex();
+    double ts[rounds], tp[rounds], ratios[rounds];
+    for (int r = 0; r < rounds; ++r) {
+        tp[r] = TimeRound(platform, perRound);
+        ts[r] = TimeRound(skinned, perRound);
+        ratios[r] = ts[r] / tp[r];
+    }
+    Pump();
+    std::sort(ts, ts + rounds);
+    std::sort(tp, tp + rounds);
+    std::sort(ratios, ratios + rounds);
+    PairResult pr;
+    pr.skinned.seconds = ts[rounds / 2];
+    pr.platform.seconds = tp[rounds / 2];
+    pr.skinned.leaked = double(LiveGdiObjects() - live) / (rounds * perRound);
+    pr.skinned.highWater = FreshHandleIndex() - fresh;
+    pr.platform.leaked = 0;
+    pr.platform.highWater = 0;
+    pr.ratio = ratios[rounds / 2];
+    return pr;
 }
 
 }  // namespace bench

@@ -16,13 +16,15 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include <PixelGrab.h>
 
 namespace {
 
 using bench::Now;
 using bench::Pump;
+using bench::PairResult;
 using bench::Result;
-using bench::TimePaints;
+using bench::TimePair;
 
 // The client pixels of a window right after a full repaint, read back from
 // the screen as 32-bit values.
@@ -31,31 +33,10 @@ std::vector<DWORD> Capture(CWnd& wnd)
     wnd.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     CRect rc;
     wnd.GetClientRect(&rc);
-    std::vector<DWORD> pixels;
-    if (rc.IsRectEmpty())
-        return pixels;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = rc.Width();
-    bmi.bmiHeader.biHeight = -rc.Height();
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
     CClientDC dc(&wnd);
-    CDC mem;
-    mem.CreateCompatibleDC(&dc);
-    HBITMAP hDib = ::CreateDIBSection(dc.GetSafeHdc(), &bmi, DIB_RGB_COLORS, &bits, NULL, 0);
-    if (hDib == NULL || bits == NULL)
-        return pixels;
-    CBitmap dib;
-    dib.Attach(hDib);
-    CBitmap* old = mem.SelectObject(&dib);
-    mem.BitBlt(0, 0, rc.Width(), rc.Height(), &dc, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    pixels.assign((DWORD*)bits, (DWORD*)bits + rc.Width() * rc.Height());
-    mem.SelectObject(old);
-    return pixels;
+    std::vector<uint32_t> pixels;
+    vlmpng::GrabPixels(dc.GetSafeHdc(), rc, pixels);
+    return std::vector<DWORD>(pixels.begin(), pixels.end());
 }
 
 // A host window for the controls: an MFC window, so that owner-draw requests
@@ -115,11 +96,20 @@ public:
     virtual void DrawFocus(CDC&, const RECT&) {}
 };
 
-void PrintRow(const char* name, const Result& skinned, const Result* platform)
+// The goals: a skinned paint at most 1.5 times the platform's paint of the
+// same control and size, the bare cycle at most 1.2 times.
+const double CONTROL_GOAL = 1.5;
+const double BARE_CYCLE_GOAL = 1.2;
+
+void PrintRow(const char* name, const Result& skinned, const Result* platform, double goal = CONTROL_GOAL,
+              double ratio = 0)
 {
     if (platform) {
-        printf("%-24s %9.1f us %9.1f us %7.2f %10.3f %6ld\n", name, skinned.seconds * 1e6,
-               platform->seconds * 1e6, skinned.seconds / platform->seconds, skinned.leaked, skinned.highWater);
+        if (ratio <= 0)
+            ratio = skinned.seconds / platform->seconds;
+        printf("%-24s %9.1f us %9.1f us %7.2f %10.3f %6ld   %s (<= %.1f)\n", name, skinned.seconds * 1e6,
+               platform->seconds * 1e6, ratio, skinned.leaked, skinned.highWater,
+               ratio <= goal ? "met" : "NOT met", goal);
     } else {
         printf("%-24s %9.1f us %12s %7s %10.3f %6ld\n", name, skinned.seconds * 1e6, "", "", skinned.leaked,
                skinned.highWater);
@@ -212,17 +202,16 @@ int main(int argc, char** argv)
 
     const int npairs = sizeof(pairs) / sizeof(pairs[0]);
 
-    printf("paint_bench: %d full repaints per control (median of 5 rounds), after warm-up\n", repeats);
+    printf("paint_bench: %d full repaints per control (7 rounds alternating with the platform's control; medians), after warm-up\n", repeats);
     ReleaseSkinBitmaps();
     SetSkinBitmapsAsDibSections(false);
     printf("skin bitmaps as device-dependent bitmaps (LoadBitmapW):\n");
-    printf("%-24s %12s %12s %7s %10s %6s\n", "control", "skinned", "platform", "ratio", "gdi/paint", "hiwat");
-    Result platforms[npairs];
+    printf("%-24s %12s %12s %7s %10s %6s   %s\n", "control", "skinned", "platform", "ratio", "gdi/paint", "hiwat",
+           "goal");
     std::vector<DWORD> ddbPixels[npairs];
     for (int i = 0; i < npairs; ++i) {
-        platforms[i] = TimePaints(*pairs[i].platform, repeats);
-        Result skinned = TimePaints(*pairs[i].skinned, repeats);
-        PrintRow(pairs[i].name, skinned, &platforms[i]);
+        PairResult pr = TimePair(*pairs[i].skinned, *pairs[i].platform, repeats);
+        PrintRow(pairs[i].name, pr.skinned, &pr.platform, CONTROL_GOAL, pr.ratio);
         ddbPixels[i] = Capture(*pairs[i].skinned);
     }
 
@@ -233,8 +222,8 @@ int main(int argc, char** argv)
     printf("skin bitmaps as DIB sections (LoadImageW, LR_CREATEDIBSECTION; the store's default):\n");
     int differing = 0;
     for (int i = 0; i < npairs; ++i) {
-        Result skinned = TimePaints(*pairs[i].skinned, repeats);
-        PrintRow(pairs[i].name, skinned, &platforms[i]);
+        PairResult pr = TimePair(*pairs[i].skinned, *pairs[i].platform, repeats);
+        PrintRow(pairs[i].name, pr.skinned, &pr.platform, CONTROL_GOAL, pr.ratio);
         if (Capture(*pairs[i].skinned) != ddbPixels[i]) {
             printf("  %s: pixels differ from the LoadBitmapW picture\n", pairs[i].name);
             ++differing;
@@ -246,8 +235,8 @@ int main(int argc, char** argv)
     // cycle of the push button.
     NullPainter nullPainter;
     button.SetPainter(&nullPainter);
-    Result bare = TimePaints(button, repeats);
-    PrintRow("push button, bare cycle", bare, &platforms[0]);
+    PairResult bare = TimePair(button, pButton, repeats);
+    PrintRow("push button, bare cycle", bare.skinned, &bare.platform, BARE_CYCLE_GOAL, bare.ratio);
 
     // The nine blits alone, 75 x 23, from each kind of bitmap.
     DibSet dibs(VellumButtonPainter::NORMAL_SET);

@@ -4,15 +4,7 @@
 #   target_link_libraries(app PRIVATE Vlm::Vlm)
 include(CMakePackageConfigHelpers)
 
-set(VLM_PACKAGE_TARGETS vmfc)
-if(TARGET vmfcmain)
-    list(APPEND VLM_PACKAGE_TARGETS vmfcmain)
-endif()
-if(TARGET Vlm)
-    list(APPEND VLM_PACKAGE_TARGETS Vlm)
-endif()
-
-install(TARGETS ${VLM_PACKAGE_TARGETS} EXPORT VlmTargets
+install(TARGETS vmfc vmfcmain Vlm EXPORT VlmTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

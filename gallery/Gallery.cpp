@@ -307,7 +307,9 @@ BOOL CGalleryApp::InitInstance()
             dlg.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
             dlg.ActivateForSnapshot();
             PumpFor(300);
-            if (!SaveWindowPng(&dlg, snapshot))
+            // From the screen, so that popups the sections open over the
+            // dialog (a combo box's list) are in the picture.
+            if (!SaveScreenPng(&dlg, snapshot))
                 rc = 1;
             if (!dlg.SaveInactiveAndMenuSnapshot(inactiveSnapshot))
                 rc = 1;

@@ -72,6 +72,9 @@ void PumpFor(DWORD milliseconds);
 
 // Snapshot support (Snapshot.cpp).
 bool SaveWindowPng(CWnd* pWnd, const CString& path);
+// The screen pixels of the window's rectangle (with whatever popups lie
+// over it) as a PNG file.
+bool SaveScreenPng(CWnd* pWnd, const CString& path);
 bool SaveSkinSheetPng(const CString& path);
 
 // The message box (MessageBoxSnapshots.cpp): a picture of a three-button box

@@ -4,41 +4,10 @@
 
 #include <algorithm>
 
+#include <PixelGrab.h>
 #include <PngWriter.h>
 
 #include <vector>
-
-namespace {
-
-// Copies a rectangle of a device context into 32-bit top-down pixels.
-bool ReadPixels(CDC& dc, const CRect& rc, std::vector<uint32_t>& pixels)
-{
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = rc.Width();
-    bi.bmiHeader.biHeight = -rc.Height();
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
-    HBITMAP hDib = ::CreateDIBSection(dc.GetSafeHdc(), &bi, DIB_RGB_COLORS, &bits, NULL, 0);
-    if (!hDib || !bits)
-        return false;
-    CBitmap dib;
-    dib.Attach(hDib);
-    CDC mem;
-    if (!mem.CreateCompatibleDC(&dc))
-        return false;
-    CBitmap* pOld = mem.SelectObject(&dib);
-    BOOL ok = mem.BitBlt(0, 0, rc.Width(), rc.Height(), &dc, rc.left, rc.top, SRCCOPY);
-    ::GdiFlush();
-    const uint32_t* src = static_cast<const uint32_t*>(bits);
-    pixels.assign(src, src + size_t(rc.Width()) * rc.Height());
-    mem.SelectObject(pOld);
-    return ok != FALSE;
-}
-
-}  // namespace
 
 bool GrabWindowPicture(CWnd* pWnd, Picture& picture)
 {
@@ -47,7 +16,7 @@ bool GrabWindowPicture(CWnd* pWnd, Picture& picture)
     pWnd->GetWindowRect(&window);
     CWindowDC dc(pWnd);
     CRect rc(0, 0, window.Width(), window.Height());
-    if (!ReadPixels(dc, rc, picture.pixels))
+    if (!vlmpng::GrabPixels(dc.GetSafeHdc(), rc, picture.pixels))
         return false;
     picture.width = rc.Width();
     picture.height = rc.Height();
@@ -61,7 +30,7 @@ bool GrabScreenPicture(const CRect& screenRect, Picture& picture)
     if (!rc.IntersectRect(&screenRect, &screen))
         return false;
     CWindowDC dc(NULL);
-    if (!ReadPixels(dc, rc, picture.pixels))
+    if (!vlmpng::GrabPixels(dc.GetSafeHdc(), rc, picture.pixels))
         return false;
     picture.width = rc.Width();
     picture.height = rc.Height();
@@ -72,6 +41,17 @@ bool SaveWindowPng(CWnd* pWnd, const CString& path)
 {
     Picture picture;
     if (!GrabWindowPicture(pWnd, picture))
+        return false;
+    return vlmpng::WriteBgra((LPCTSTR)path, picture.width, picture.height, picture.pixels);
+}
+
+bool SaveScreenPng(CWnd* pWnd, const CString& path)
+{
+    pWnd->UpdateWindow();
+    CRect window;
+    pWnd->GetWindowRect(&window);
+    Picture picture;
+    if (!GrabScreenPicture(window, picture))
         return false;
     return vlmpng::WriteBgra((LPCTSTR)path, picture.width, picture.height, picture.pixels);
 }
@@ -165,7 +145,7 @@ bool SaveSkinSheetPng(const CString& path)
     }
 
     std::vector<uint32_t> pixels;
-    bool ok = ReadPixels(dc, sheet, pixels);
+    bool ok = vlmpng::GrabPixels(dc.GetSafeHdc(), sheet, pixels);
     dc.SelectObject(pOldFont);
     dc.SelectObject(pOldCanvas);
     ::FreeLibrary(hLib);

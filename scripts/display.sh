@@ -1,7 +1,30 @@
 #!/bin/sh
-# Shell functions shared by the test and gallery commands: a private Xvfb
-# display and a Wine prefix of the build tree's own.
-# Source it, then call vlm_start_display BUILD_DIR and vlm_stop_display.
+# Shell functions shared by the test, gallery and bench commands: a private
+# Xvfb display and a Wine prefix of the build tree's own, and the prelude of
+# every command that builds and then runs programs.
+# Source it, then call vlm_prelude BUILD_DIR [TARGET], or vlm_start_display
+# BUILD_DIR and vlm_stop_display.
+
+# Installs what is missing, configures and builds the tree (everything, or the
+# one target given; at most 8 jobs on a shared machine), and starts the
+# display, which is stopped when the calling script exits. Sets $root and
+# $build (absolute).
+vlm_prelude() {
+    root=$(cd "$(dirname "$0")/.." && pwd)
+    build=$(mkdir -p "${1:-$root/build}" && cd "${1:-$root/build}" && pwd)
+    jobs=$(nproc)
+    [ "$jobs" -gt 8 ] && jobs=8
+    "$root/scripts/bootstrap.sh"
+    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    if [ -n "$2" ]; then
+        cmake --build "$build" -j"$jobs" --target "$2"
+    else
+        cmake --build "$build" -j"$jobs"
+    fi
+    trap vlm_stop_display EXIT INT TERM
+    vlm_start_display "$build"
+}
 
 vlm_start_display() {
     build=$(mkdir -p "$1" && cd "$1" && pwd)

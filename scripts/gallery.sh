@@ -4,16 +4,9 @@
 # second one (inactive frame, open drop-down menu) to BUILD_DIR/gallery-inactive.png.
 #   scripts/gallery.sh [BUILD_DIR] [gallery options...]
 set -e
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(mkdir -p "${1:-$root/build}" && cd "${1:-$root/build}" && pwd)
+. "$(dirname "$0")/display.sh"
+vlm_prelude "$1" gallery
 [ $# -gt 0 ] && shift
-"$root/scripts/bootstrap.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target gallery
-. "$root/scripts/display.sh"
-trap vlm_stop_display EXIT INT TERM
-vlm_start_display "$build"
 msgbox=""
 if [ $# -eq 0 ]; then
     set -- --snapshot "Z:$build/gallery.png" --msgbox-snapshot "Z:$build/msgbox-en.png"

@@ -5,13 +5,6 @@
 #   scripts/stress.sh --only VellumButton --messages 20000 --seed 7
 # BUILD_DIR in the environment chooses the build tree (default: build).
 set -e
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(mkdir -p "${BUILD_DIR:-$root/build}" && cd "${BUILD_DIR:-$root/build}" && pwd)
-"$root/scripts/bootstrap.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j8 --target vlm_stress
-. "$root/scripts/display.sh"
-trap vlm_stop_display EXIT INT TERM
-vlm_start_display "$build"
+. "$(dirname "$0")/display.sh"
+vlm_prelude "$BUILD_DIR" vlm_stress
 wine "$build/bin/vlm_stress.exe" "$@"

@@ -43,6 +43,21 @@
 #include "frames/VellumDialog.h"
 #include "frames/VellumDialog2.h"
 #include "frames/SkinChildren.h"
+#include "frames/AbstractPropertySheet.h"
+#include "frames/AbstractPropertyPage.h"
+#include "frames/VellumPropertySheet.h"
+#include "frames/VellumPropertyPage.h"
+
+// Tab controls
+#include "controls/headers/AbstractTabPainter.h"
+#include "controls/headers/AbstractTabCtrl.h"
+#include "controls/headers/VellumTabPainter.h"
+#include "controls/headers/VellumTabCtrl.h"
+
+// Popup menus
+#include "menus/AbstractMenuPainter.h"
+#include "menus/AbstractMenu.h"
+#include "menus/VellumMenu.h"
 
 // Scroll bars
 #include "scrollbars/AbstractScrollBarPainter.h"
@@ -57,6 +72,24 @@
 #include "controls/lists/AbstractEdit2.h"
 #include "controls/lists/VellumEdit2Painter.h"
 #include "controls/lists/VellumEdit2.h"
+
+// Lists and combo boxes
+#include "controls/lists/VellumListBox.h"
+#include "controls/lists/VellumListCtrl.h"
+#include "controls/lists/VellumTreeCtrl.h"
+#include "controls/lists/AbstractComboBoxPainter.h"
+#include "controls/lists/AbstractComboBox.h"
+#include "controls/lists/VellumComboBoxPainter.h"
+#include "controls/lists/VellumComboBox.h"
+
+// Header controls
+#include "controls/headers/AbstractHeaderPainter.h"
+#include "controls/headers/AbstractHeaderCtrl.h"
+#include "controls/headers/VellumHeaderPainter.h"
+#include "controls/headers/VellumHeaderCtrl.h"
+
+// Menus
+#include "menus/MenuHelpers.h"
 
 // Message box
 #include "msgbox/MessageBoxDialog.h"

@@ -70,15 +70,17 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         return TRUE;
     }
 
-    // The platform's WM_CTLCOLORxxx all reach the WM_CTLCOLOR entry, with the kind in nCtlColor.
+    // An entry for the message itself (ON_MESSAGE(WM_CTLCOLORLISTBOX, ...)) comes
+    // first; otherwise the platform's WM_CTLCOLORxxx all reach the WM_CTLCOLOR
+    // entry, with the kind in nCtlColor.
     UINT nMsg = message;
     UINT nCtlColor = 0;
-    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+    const AFX_MSGMAP_ENTRY* lpEntry = FindWindowMessage(GetMessageMap(), message);
+    if (lpEntry == NULL && message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
         nCtlColor = message - WM_CTLCOLORMSGBOX;
         nMsg = WM_CTLCOLOR;
+        lpEntry = FindWindowMessage(GetMessageMap(), nMsg);
     }
-
-    const AFX_MSGMAP_ENTRY* lpEntry = FindWindowMessage(GetMessageMap(), nMsg);
     if (lpEntry == NULL)
         return FALSE;
 

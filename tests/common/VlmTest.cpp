@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <PixelGrab.h>
 #include <PngWriter.h>
 
 #include <algorithm>
@@ -92,31 +93,12 @@ bool Image::SavePng(const std::wstring& path) const
 
 Image GrabDC(HDC hdc, const RECT& rc)
 {
-    int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    if (w <= 0 || h <= 0 || !hdc)
+    std::vector<uint32_t> pixels;
+    if (!vlmpng::GrabPixels(hdc, rc, pixels))
         return Image();
-    Image img(w, h);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
-    HDC mem = CreateCompatibleDC(hdc);
-    HBITMAP dib = CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
-    if (mem && dib && bits) {
-        HGDIOBJ old = SelectObject(mem, dib);
-        BitBlt(mem, 0, 0, w, h, hdc, rc.left, rc.top, SRCCOPY);
-        GdiFlush();
-        const DWORD* src = static_cast<const DWORD*>(bits);
-        for (size_t i = 0; i < img.Pixels().size(); ++i)
-            img.Pixels()[i] = src[i] & 0x00FFFFFF;
-        SelectObject(mem, old);
-    }
-    if (dib) DeleteObject(dib);
-    if (mem) DeleteDC(mem);
+    Image img(rc.right - rc.left, rc.bottom - rc.top);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        img.Pixels()[i] = pixels[i] & 0x00FFFFFF;
     return img;
 }
 
@@ -171,6 +153,12 @@ Canvas::Canvas(int cx, int cy, COLORREF fill) : m_rect(0, 0, cx, cy)
 }
 
 Canvas::~Canvas() { m_dc.SelectObject(m_old); }
+
+bool CreateTestFont(CFont& font)
+{
+    return font.CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma") != FALSE;
+}
 
 void PumpMessages(int rounds)
 {
@@ -227,7 +215,8 @@ LRESULT CALLBACK MessageRecorder::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     if (self) {
         for (const Entry& e : self->m_hooks)
             if (e.hwnd == hwnd) old = e.old;
-        self->m_log.push_back(RecordedMessage{hwnd, msg, wp, lp});
+        bool visible = (::GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+        self->m_log.push_back(RecordedMessage{hwnd, msg, wp, lp, visible});
         if (msg == WM_NCDESTROY && old)
             SetWindowLongPtrW(hwnd, GWLP_WNDPROC, (LONG_PTR)old);
     }
@@ -324,6 +313,110 @@ HWND CreateTestWindow(int width, int height, DWORD style, const wchar_t* title)
         PumpMessages();
     }
     return hwnd;
+}
+
+void TapKeys(const std::vector<WORD>& keys)
+{
+    std::vector<INPUT> in;
+    for (size_t i = 0; i < keys.size() * 2; ++i) {
+        INPUT one = {};
+        one.type = INPUT_KEYBOARD;
+        bool up = i >= keys.size();
+        one.ki.wVk = up ? keys[keys.size() * 2 - 1 - i] : keys[i];
+        one.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        in.push_back(one);
+    }
+    if (!in.empty())
+        ::SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
+}
+
+void TapKey(WORD vk)
+{
+    TapKeys(std::vector<WORD>(1, vk));
+}
+
+namespace {
+
+struct StepRun {
+    const std::vector<Step>* steps;
+    const Step* finish;
+    size_t next;
+};
+StepRun* t_run = NULL;
+
+void CALLBACK StepTick(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (t_run == NULL) {
+        ::KillTimer(NULL, id);
+        return;
+    }
+    StepRun& run = *t_run;
+    if (run.next < run.steps->size()) {
+        (*run.steps)[run.next++]();
+        return;
+    }
+    ::KillTimer(NULL, id);
+    t_run = NULL;
+    if (*run.finish)
+        (*run.finish)();
+}
+
+}  // namespace
+
+INT_PTR RunWithSteps(const std::function<INT_PTR()>& modal, const std::vector<Step>& steps, const Step& finish,
+                     UINT tickMs)
+{
+    StepRun run = { &steps, &finish, 0 };
+    StepRun* outer = t_run;
+    t_run = &run;
+    UINT_PTR timer = ::SetTimer(NULL, 0, tickMs, &StepTick);
+    INT_PTR result = modal();
+    ::KillTimer(NULL, timer);
+    t_run = outer;
+    return result;
+}
+
+ActiveElsewhere::ActiveElsewhere() : hwnd(CreateTestWindow(200, 100))
+{
+    ::SetWindowPos(hwnd, HWND_TOP, 900, 600, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    ::SetForegroundWindow(hwnd);
+    PumpFor(100);
+}
+
+ActiveElsewhere::~ActiveElsewhere()
+{
+    ::DestroyWindow(hwnd);
+    PumpMessages();
+}
+
+bool ShowsBitmapCentred(const Image& img, HBITMAP bitmap, const RECT& cell)
+{
+    if (bitmap == NULL)
+        return false;
+    Image bm = GrabBitmap(bitmap);
+    const int cw = cell.right - cell.left, ch = cell.bottom - cell.top;
+    int x = cw > bm.Width() ? (cell.left + cell.right - bm.Width()) / 2 : cell.left;
+    int y = ch > bm.Height() ? (cell.top + cell.bottom - bm.Height()) / 2 : cell.top;
+    for (int j = 0; j < bm.Height() && j < ch; ++j)
+        for (int i = 0; i < bm.Width() && i < cw; ++i)
+            if (img.At(x + i, y + j) != bm.At(i, j))
+                return false;
+    return true;
+}
+
+int SystemColourPixels(const Image& img, const std::vector<int>& sysColours, const std::vector<COLORREF>& allowed)
+{
+    RECT all = {0, 0, img.Width(), img.Height()};
+    int n = 0;
+    for (int c : sysColours) {
+        COLORREF sys = ::GetSysColor(c);
+        bool isAllowed = false;
+        for (COLORREF a : allowed)
+            isAllowed = isAllowed || a == sys;
+        if (!isAllowed)
+            n += img.Count(all, sys);
+    }
+    return n;
 }
 
 long CountBusyHeapBlocks()

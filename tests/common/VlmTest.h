@@ -2,6 +2,7 @@
 // windows, message pumping, and a recorder of message sequences.
 #pragma once
 #include <afxwin.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,12 @@ private:
     CBitmap* m_old;
 };
 
-// Dispatches every queued message of the thread (sent and posted), then
-// repeats until the queue stays empty; with paint true, also updates windows.
+// The one font of the tests: Tahoma, 11 pixels, without smoothing, so that
+// text has only its own colour. False when it cannot be made.
+bool CreateTestFont(CFont& font);
+
+// Dispatches every queued message of the thread (sent and posted, WM_PAINT
+// included) in the given number of rounds, yielding between them.
 void PumpMessages(int rounds = 3);
 // Pumps messages for about the given number of milliseconds (timers, hover).
 void PumpFor(DWORD milliseconds);
@@ -86,6 +91,7 @@ struct RecordedMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    bool visible;   // the window had WS_VISIBLE when the message arrived
 };
 
 class MessageRecorder {
@@ -149,5 +155,36 @@ long CountBusyHeapBlocks();
 // A window class for plain test windows (parents of controls).
 HWND CreateTestWindow(int width, int height, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                       const wchar_t* title = L"test");
+
+// A key pressed and released through the input queue, without pumping: for
+// steps that run inside a modal loop (an open menu, a modal dialog).
+void TapKey(WORD vk);
+// The keys pressed in order and released in reverse (Ctrl+Tab: VK_CONTROL, VK_TAB).
+void TapKeys(const std::vector<WORD>& keys);
+
+// Runs modal (TrackPopupMenu, DoModal) while a thread timer runs the steps
+// inside its modal loop, one per tick; then, if given, finish runs on the
+// next tick (closing what is still open). Returns what modal returned.
+typedef std::function<void()> Step;
+INT_PTR RunWithSteps(const std::function<INT_PTR()>& modal, const std::vector<Step>& steps,
+                     const Step& finish = Step(), UINT tickMs = 120);
+
+// Another top-level window, away from the windows under test (at 900, 600),
+// that has the activation while it lives.
+struct ActiveElsewhere {
+    HWND hwnd;
+    ActiveElsewhere();
+    ~ActiveElsewhere();
+};
+
+// True when the picture shows the bitmap at its own size centred in the
+// cell, or at the cell's left or top edge on an axis where it does not fit
+// (as BitmapDrawer::DrawCenter places it).
+bool ShowsBitmapCentred(const Image& img, HBITMAP bitmap, const RECT& cell);
+
+// Pixels of the picture in any of the system colours (COLOR_ indices) that
+// is not one of the allowed colours: what the platform's own drawing left.
+int SystemColourPixels(const Image& img, const std::vector<int>& sysColours,
+                       const std::vector<COLORREF>& allowed);
 
 }  // namespace vlmtest

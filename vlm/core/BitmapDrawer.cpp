@@ -1,5 +1,7 @@
 #include "core/BitmapDrawer.h"
 
+#include "core/PaintSurface_p.h"
+
 namespace {
 
 // Width and height of a bitmap, read from the bitmap itself; (0, 0) for a
@@ -18,18 +20,28 @@ bool Stretch(CDC& dc, const RECT& rect, CBitmap* pBitmap)
         return false;
     const CSize size = SizeOf(pBitmap);
 
-    CDC memDC;
-    if (!memDC.CreateCompatibleDC(&dc))
-        return false;
-    bool ok = false;
-    CBitmap* pOldBitmap = memDC.SelectObject(pBitmap);
-    if (pOldBitmap != NULL) {
-        // The destination's stretch mode is used as it is.
-        ok = dc.StretchBlt(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                           &memDC, 0, 0, size.cx, size.cy, SRCCOPY) != FALSE;
-        memDC.SelectObject(pOldBitmap);
+    // The thread's source DC, kept between blits; a DC of its own only when
+    // there is none.
+    CDC ownDC;
+    CDC* pSource = ThreadBlitSource(dc);
+    if (pSource == NULL) {
+        if (!ownDC.CreateCompatibleDC(&dc))
+            return false;
+        pSource = &ownDC;
     }
-    memDC.DeleteDC();
+    bool ok = false;
+    CBitmap* pOldBitmap = pSource->SelectObject(pBitmap);
+    if (pOldBitmap != NULL) {
+        const int cx = rect.right - rect.left;
+        const int cy = rect.bottom - rect.top;
+        // At the bitmap's own size a plain blit gives the same pixels;
+        // otherwise the destination's stretch mode is used as it is.
+        if (cx == size.cx && cy == size.cy)
+            ok = dc.BitBlt(rect.left, rect.top, cx, cy, pSource, 0, 0, SRCCOPY) != FALSE;
+        else
+            ok = dc.StretchBlt(rect.left, rect.top, cx, cy, pSource, 0, 0, size.cx, size.cy, SRCCOPY) != FALSE;
+        pSource->SelectObject(pOldBitmap);
+    }
     return ok;
 }
 

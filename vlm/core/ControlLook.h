@@ -32,3 +32,17 @@ enum LookFlag {
 // hot and pressed as given, FOCUSED when the window has the keyboard focus,
 // DISABLED when it is disabled. The check flags are the family's to add.
 AFX_EXT_API UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed);
+
+// Keyboard cues, as the platform's controls show them: the window's UI state
+// (WM_QUERYUISTATE, changed by WM_UPDATEUISTATE) hides the focus outline with
+// UISF_HIDEFOCUS and the mnemonic underlines with UISF_HIDEACCEL.
+//
+//   if (ShowsFocusCue(*this)) m_painter->DrawFocus(dc, focusRect);
+//   m_painter->DrawNormal(dc, rect, CueText(*this, text));
+
+// TRUE when the window has the keyboard focus and shows its outline.
+AFX_EXT_API BOOL AFXAPI ShowsFocusCue(const CWnd& wnd);
+// The text to draw with mnemonic prefixes: while the underlines are hidden,
+// without its mnemonic marks ("&&", an escaped ampersand, stays). The same
+// pixels as DT_HIDEPREFIX, which not every DrawText honours.
+AFX_EXT_API CString AFXAPI CueText(const CWnd& wnd, const CString& text);

@@ -1,6 +1,7 @@
 #include "core/DrawHelpers.h"
 
 #include "core/BitmapDrawer.h"
+#include "core/NinePartFaces_p.h"
 #include "core/SkinBitmaps.h"
 
 #include <string.h>
@@ -68,11 +69,29 @@ bool AFXAPI DrawNinePart(CDC& dc, const RECT& rect, UINT firstId)
     CBitmap* pieces[9];
     for (int i = 0; i < 9; ++i)
         pieces[i] = GetSkinBitmap(firstId + offsets[i]);
+    // A face drawn before at this size is one blit.
+    if (DrawComposedNinePart(dc, rect, firstId, pieces))
+        return true;
     return BitmapDrawer::Draw9(dc, rect, pieces);
 }
 
 void AFXAPI DrawOutline(CDC& dc, const RECT& rect, COLORREF color)
 {
+    int cx = rect.right - rect.left;
+    int cy = rect.bottom - rect.top;
+    if (cx > 0 && cy > 0 && (cx > 1 || cy > 1)) {
+        // The same pixels as the pen's path below, without making a pen:
+        // the top and bottom rows and the left and right columns.
+        COLORREF oldBk = dc.GetBkColor();
+        dc.FillSolidRect(rect.left, rect.top, cx, 1, color);
+        dc.FillSolidRect(rect.left, rect.bottom - 1, cx, 1, color);
+        dc.FillSolidRect(rect.left, rect.top, 1, cy, color);
+        dc.FillSolidRect(rect.right - 1, rect.top, 1, cy, color);
+        dc.SetBkColor(oldBk);
+        return;
+    }
+    // An empty, inverted or single-pixel rectangle (the pen draws nothing
+    // there): the pen's path as it falls.
     CPen pen;
     if (!pen.CreatePen(PS_SOLID, 1, color))
         return;

@@ -67,8 +67,11 @@ AFX_EXT_API CFont* AFXAPI WindowFontOf(const CWnd* pWnd);
 // centre, left, right, top, top-left, top-right) over the rectangle.
 AFX_EXT_API bool AFXAPI DrawNinePart(CDC& dc, const RECT& rect, UINT firstId);
 
-// One-pixel outline of the columns left..right-1 and rows top..bottom-1,
-// each pixel drawn once, with a solid pen that is deleted afterwards.
+// One-pixel outline of the columns left..right-1 and rows top..bottom-1, the
+// pixels a solid one-pixel pen traces through the four corners (filled
+// without making a pen; an empty, inverted or one-pixel rectangle is traced
+// with one).
+// The DC's colours are left as they were.
 AFX_EXT_API void AFXAPI DrawOutline(CDC& dc, const RECT& rect, COLORREF color);
 AFX_EXT_API void AFXAPI DrawFocusOutline(CDC& dc, const RECT& rect);
 

@@ -16,7 +16,10 @@ public:
     // size asked for is made again at that size.
     enum { IDLE_SHRINK_MS = 30000 };
 
-    ThreadSurface() : m_pOldBitmap(NULL), m_cx(0), m_cy(0), m_bits(0), m_lastUse(0), m_saved(0), m_busy(false) {}
+    ThreadSurface()
+        : m_pOldBitmap(NULL), m_cx(0), m_cy(0), m_bits(0), m_lastUse(0), m_busy(false),
+          m_textColor(0), m_bkColor(0), m_bkMode(0), m_textAlign(0), m_stretchMode(0), m_rop2(0),
+          m_hFont(NULL), m_hPen(NULL), m_hBrush(NULL) {}
     ~ThreadSurface() { freeBitmap(); }   // m_memDC deletes its DC
 
     // The memory DC with at least cx x cy pixels selected, its state saved;
@@ -25,20 +28,30 @@ public:
     // Restores the DC state after a picture.
     void Release();
 
+    // The memory DC that source bitmaps are selected into for blits.
+    CDC* BlitSource(CDC& target);
+
 private:
     ThreadSurface(const ThreadSurface&);
     ThreadSurface& operator=(const ThreadSurface&);
 
     void freeBitmap();
+    // The state of the fresh memory DC, and putting it back after a picture
+    // (cheaper than SaveDC and RestoreDC, which make a DC object each time).
+    void recordState();
+    void resetState();
 
     CDC m_memDC;
+    CDC m_sourceDC;
     CBitmap m_bitmap;
     CBitmap* m_pOldBitmap;
     int m_cx, m_cy;
     int m_bits;          // colour depth of the DC the bitmap was made for
     DWORD m_lastUse;
-    int m_saved;
     bool m_busy;
+    COLORREF m_textColor, m_bkColor;
+    int m_bkMode, m_textAlign, m_stretchMode, m_rop2;
+    HGDIOBJ m_hFont, m_hPen, m_hBrush;
 };
 
 void ThreadSurface::freeBitmap()
@@ -55,8 +68,11 @@ CDC* ThreadSurface::Acquire(CDC& target, int cx, int cy)
 {
     if (m_busy)
         return NULL;
-    if (m_memDC.GetSafeHdc() == NULL && !m_memDC.CreateCompatibleDC(&target))
-        return NULL;
+    if (m_memDC.GetSafeHdc() == NULL) {
+        if (!m_memDC.CreateCompatibleDC(&target))
+            return NULL;
+        recordState();
+    }
 
     int bits = target.GetDeviceCaps(BITSPIXEL) * target.GetDeviceCaps(PLANES);
     DWORD now = ::GetTickCount();
@@ -78,19 +94,54 @@ CDC* ThreadSurface::Acquire(CDC& target, int cx, int cy)
         m_cy = newCy;
         m_bits = bits;
     }
-    m_saved = m_memDC.SaveDC();
     m_busy = true;
     m_lastUse = now != 0 ? now : 1;
     return &m_memDC;
+}
+
+void ThreadSurface::recordState()
+{
+    HDC hDC = m_memDC.GetSafeHdc();
+    m_textColor = ::GetTextColor(hDC);
+    m_bkColor = ::GetBkColor(hDC);
+    m_bkMode = ::GetBkMode(hDC);
+    m_textAlign = (int)::GetTextAlign(hDC);
+    m_stretchMode = ::GetStretchBltMode(hDC);
+    m_rop2 = ::GetROP2(hDC);
+    m_hFont = ::GetCurrentObject(hDC, OBJ_FONT);
+    m_hPen = ::GetCurrentObject(hDC, OBJ_PEN);
+    m_hBrush = ::GetCurrentObject(hDC, OBJ_BRUSH);
+}
+
+void ThreadSurface::resetState()
+{
+    // Painters restore what they select and most of what they set; what a
+    // fill or a line leaves behind is put back here.
+    HDC hDC = m_memDC.GetSafeHdc();
+    ::SetTextColor(hDC, m_textColor);
+    ::SetBkColor(hDC, m_bkColor);
+    ::SetBkMode(hDC, m_bkMode);
+    ::SetTextAlign(hDC, (UINT)m_textAlign);
+    ::SetStretchBltMode(hDC, m_stretchMode);
+    ::SetROP2(hDC, m_rop2);
+    ::MoveToEx(hDC, 0, 0, NULL);
+    ::SelectObject(hDC, m_hFont);
+    ::SelectObject(hDC, m_hPen);
+    ::SelectObject(hDC, m_hBrush);
+}
+
+CDC* ThreadSurface::BlitSource(CDC& target)
+{
+    if (m_sourceDC.GetSafeHdc() == NULL && !m_sourceDC.CreateCompatibleDC(&target))
+        return NULL;
+    return &m_sourceDC;
 }
 
 void ThreadSurface::Release()
 {
     if (!m_busy)
         return;
-    if (m_saved != 0)
-        m_memDC.RestoreDC(m_saved);
-    m_saved = 0;
+    resetState();
     m_busy = false;
     if ((LONGLONG)m_cx * m_cy > MAX_KEPT_PIXELS)
         freeBitmap();
@@ -128,6 +179,12 @@ void TermPaintSurfaces()
         ::TlsFree(g_surfaceSlot);
         g_surfaceSlot = TLS_OUT_OF_INDEXES;
     }
+}
+
+CDC* ThreadBlitSource(CDC& target)
+{
+    ThreadSurface* pSurface = surfaceOfThread();
+    return pSurface != NULL ? pSurface->BlitSource(target) : NULL;
 }
 
 void AFXAPI ReleaseThreadSurface()

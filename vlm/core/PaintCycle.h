@@ -34,8 +34,11 @@
 //
 // The surface is one memory DC and bitmap per thread, grown to the largest
 // client asked for and reused: a paint creates and deletes no GDI object. Its
-// DC state is saved before and restored after each picture, so a painter
-// starts from the defaults of a fresh memory DC every time.
+// colours, modes, current position and stock objects are put back after each
+// picture, so a painter starts from the defaults of a fresh memory DC every
+// time. A surface larger than 2048 x 1536 pixels is released after its
+// picture; one more than four times the size asked for is made again at that
+// size at the first paint after 30 idle seconds.
 #pragma once
 
 #include <afxwin.h>

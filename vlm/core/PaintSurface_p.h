@@ -8,3 +8,8 @@
 bool InitPaintSurfaces();
 // At module detach, after ReleaseThreadSurface of the detaching thread.
 void TermPaintSurfaces();
+
+// The calling thread's memory DC for the source bitmaps of blits (made once,
+// compatible with the first target); NULL when there is none. The caller
+// selects its bitmap and selects the previous one back before returning.
+CDC* ThreadBlitSource(CDC& target);

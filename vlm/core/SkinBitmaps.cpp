@@ -1,5 +1,7 @@
 #include "core/SkinBitmaps.h"
 
+#include "core/NinePartFaces_p.h"
+
 #include <map>
 
 namespace {
@@ -46,6 +48,8 @@ CBitmap* GetSkinBitmap(unsigned int id)
 
 void ReleaseSkinBitmaps()
 {
+    // The composed frames are made of these bitmaps.
+    ReleaseNinePartFaces();
     for (SkinBitmapMap::iterator it = g_skinBitmaps.begin(); it != g_skinBitmaps.end(); ++it)
         delete it->second;
     g_skinBitmaps.clear();

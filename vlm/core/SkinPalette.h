@@ -48,6 +48,11 @@ const COLORREF ACCENT_ORANGE = RGB(229, 154, 44);    // check-box tick, checked 
 const COLORREF THUMB_HOT = RGB(79, 83, 87);          // body of a hot slider thumb
 const COLORREF DISABLED_RING = RGB(223, 228, 230);   // inner ring of disabled slider boxes and thumbs
 
+// Lists
+const COLORREF EVEN_ROW = RGB(238, 239, 241);        // stripe of an even row (odd rows are WHITE)
+const COLORREF LIST_DISABLED_BACK = RGB(184, 198, 204);  // disabled list; a list view's unfocused selection
+const COLORREF LIST_FOCUS_FRAME = RGB(59, 177, 227);     // one-pixel frame of a list's focus item
+
 const COLORREF BLACK = RGB(0, 0, 0);
 const COLORREF WHITE = RGB(255, 255, 255);
 

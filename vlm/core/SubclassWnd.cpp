@@ -82,9 +82,10 @@ void CSubclassWnd::Unhook(HWND hWnd)
             }
         }
     }
-    // m_nextHook keeps its value; it is rewritten at the next hooking.
+    // m_nextHook and m_oldWndProc keep their values until the next hooking:
+    // a hook that unhooks itself while it handles a message still passes
+    // that message on to the next older hook or the replaced procedure.
     m_hookedWnd = NULL;
-    m_oldWndProc = NULL;
 }
 
 BOOL CSubclassWnd::IsHooked() const
@@ -94,13 +95,20 @@ BOOL CSubclassWnd::IsHooked() const
 
 LRESULT CSubclassWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // A hook unhooked while it handles a message (its window was destroyed
-    // meanwhile) has nowhere to pass it.
-    if (!IsHooked())
-        return 0;
+    HWND hWnd;
+    if (IsHooked()) {
+        hWnd = m_hookedWnd->m_hWnd;
+    } else {
+        // Unhooked while it handles a message: the message is still the
+        // window's (the current-message record names it). A window destroyed
+        // meanwhile, or a hook never hooked, has nowhere to pass it.
+        hWnd = AfxGetThreadState()->m_lastSentMsg.hwnd;
+        if (m_oldWndProc == NULL || hWnd == NULL || !::IsWindow(hWnd))
+            return 0;
+    }
     if (m_nextHook != NULL)
         return m_nextHook->WindowProc(message, wParam, lParam);
-    return ::CallWindowProcW(m_oldWndProc, m_hookedWnd->m_hWnd, message, wParam, lParam);
+    return ::CallWindowProcW(m_oldWndProc, hWnd, message, wParam, lParam);
 }
 
 LRESULT CSubclassWnd::Default()

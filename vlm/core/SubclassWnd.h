@@ -7,7 +7,9 @@
 // WindowProc and passes it on with Default() (or the base WindowProc), or
 // swallows it. When the window receives WM_NCDESTROY, every hook is unhooked
 // before the window's previous procedure handles that message; no hook sees
-// WM_NCDESTROY.
+// WM_NCDESTROY. A hook that unhooks itself while it handles a message still
+// passes that message on (to the hook that was next older, or from the
+// oldest to the procedure it had replaced), unless the window is gone.
 //
 // While a hook runs, the thread's current-message record (the one CWnd's
 // Default and GetCurrentMessage read) describes the hooked message; a hook

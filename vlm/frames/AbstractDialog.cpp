@@ -1,33 +1,25 @@
 #include "frames/AbstractDialog.h"
 
 #include <afxpriv.h>
-#include <afxstat_.h>
 #include <string.h>
 
 #include "core/DrawHelpers.h"
+#include "core/PaintCycle.h"
+#include "frames/CaptionFrame.h"
+#include "menus/MenuHelpers.h"
 
 namespace {
 
 inline int Smaller(int a, int b) { return a < b ? a : b; }
-inline int Larger(int a, int b) { return a > b ? a : b; }
 
-// NONCLIENTMETRICSW without iPaddedBorderWidth: the size every platform
-// version accepts.
-const UINT NONCLIENTMETRICS_SIZE = 500;
-
-bool GetNonClientMetrics(NONCLIENTMETRICSW& ncm)
+// The icon of the caption: the small icon, else the big one (drawn at the
+// small size).
+HICON CaptionIconOf(HWND hWnd)
 {
-    memset(&ncm, 0, sizeof(ncm));
-    ncm.cbSize = NONCLIENTMETRICS_SIZE;
-    return ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, NONCLIENTMETRICS_SIZE, &ncm, 0) != FALSE;
-}
-
-// The system menu font, built for one measuring or drawing step.
-void CreateMenuFont(CFont& font)
-{
-    NONCLIENTMETRICSW ncm;
-    if (GetNonClientMetrics(ncm))
-        font.CreateFontIndirect(&ncm.lfMenuFont);
+    HICON hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_SMALL, 0);
+    if (hIcon == NULL)
+        hIcon = (HICON)::SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0);
+    return hIcon;
 }
 
 // Whether the window, or one of its parents, is the desktop's program manager.
@@ -76,27 +68,6 @@ BOOL CALLBACK redrawOverlappingProc(HWND hWnd, LPARAM lParam)
 
 }  // namespace
 
-// ---- AbstractDialogPainter
-
-AbstractDialogPainter::AbstractDialogPainter()
-{
-}
-
-AbstractDialogPainter::AbstractDialogPainter(const AbstractDialogPainter&)
-{
-}
-
-AbstractDialogPainter& AbstractDialogPainter::operator=(const AbstractDialogPainter&)
-{
-    return *this;
-}
-
-AbstractDialogPainter::~AbstractDialogPainter()
-{
-}
-
-// ---- AbstractDialog
-
 BEGIN_MESSAGE_MAP(AbstractDialog, CDialog)
     ON_WM_CREATE()
     ON_WM_NCPAINT()
@@ -110,11 +81,12 @@ BEGIN_MESSAGE_MAP(AbstractDialog, CDialog)
     ON_WM_HELPINFO()
     ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
     ON_MESSAGE(WM_CHANGEUISTATE, OnChangeUIState)
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractDialog::AbstractDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd),
-      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL)
+      m_buttonCount(0), m_buttonWidth(0), m_painter(NULL), m_boxStyles(0), m_convertedMenu(NULL)
 {
 }
 
@@ -143,18 +115,9 @@ int AbstractDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (Default() == -1)
         return -1;
 
-    NONCLIENTMETRICSW ncm;
-    GetNonClientMetrics(ncm);
-    if (m_captionFont.GetSafeHandle() == NULL)
-        m_captionFont.CreateFontIndirect(&ncm.lfCaptionFont);
-
-    m_buttonWidth = ncm.iCaptionWidth;
-    m_buttonCount = (lpCreateStruct->style & WS_MINIMIZEBOX) ? 2 : 1;
-    if (lpCreateStruct->style & WS_MAXIMIZEBOX)
-        ++m_buttonCount;
-    if (lpCreateStruct->dwExStyle & WS_EX_CONTEXTHELP)
-        ++m_buttonCount;
-
+    InitCaptionMetrics(*lpCreateStruct, m_captionFont, false, m_buttonWidth, m_buttonCount);
+    // A minimize or maximize box removed later keeps its place, disabled.
+    m_boxStyles = (DWORD)lpCreateStruct->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     m_capPaint.Install(this, &AbstractDialog::PaintCallBack);
     if (lpCreateStruct->style & (WS_VSCROLL | WS_HSCROLL))
         m_scrollBarHook.HookWindow(this);
@@ -165,64 +128,40 @@ BOOL AbstractDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CenterWindowInMonitor();
-    CMenu* pMenu = GetMenu();
-    if (pMenu != NULL) {
-        UINT path = 0xFFFFFFFF;
-        modifyDialogMenu(path, pMenu);
-    }
+    refreshDialogMenu();
     return TRUE;
 }
 
 void AbstractDialog::CenterWindowInMonitor()
 {
-    if (GetSafeHwnd() == NULL)
-        return;
-    CRect window;
-    GetWindowRect(&window);
-    int w = window.Width();
-    int h = window.Height();
-
-    HMONITOR hMonitor = ::MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST);
-    MONITORINFO info;
-    memset(&info, 0, sizeof(info));
-    info.cbSize = sizeof(info);
-    if (hMonitor == NULL || !::GetMonitorInfoW(hMonitor, &info))
-        return;
-    const RECT& work = info.rcWork;
-    int ww = work.right - work.left;
-    int wh = work.bottom - work.top;
-    int x = work.left + (ww - Smaller(w, ww)) / 2;
-    int y = work.top + (wh - Smaller(h, wh)) / 2;
-    MoveWindow(x, y, w, h, TRUE);
+    // A child dialog (a page or panel embedded in another window) stays
+    // where its parent puts it.
+    PlaceInWorkArea(*this, false);
 }
 
 LRESULT AbstractDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ACTIVATEAPP && !wParam)
         ::EnumThreadWindows((DWORD)lParam, redrawOverlappingProc, (LPARAM)GetSafeHwnd());
-    return CDialog::WindowProc(message, wParam, lParam);
+    // A menu set with SetMenu (the frame is recalculated for it, as after
+    // DrawMenuBar) is converted before the platform measures its bar.
+    if (message == WM_NCCALCSIZE)
+        refreshDialogMenu();
+    LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+    // Items the host inserted or changed, also in its own handler of these,
+    // are converted before the platform measures the menu it opens.
+    if ((message == WM_INITMENU || message == WM_INITMENUPOPUP) && ::IsWindow(m_hWnd))
+        refreshDialogMenu();
+    return result;
 }
 
 // ---- geometry
 
 void AbstractDialog::getCaptionRect(RECT& rect)
 {
-    CRect window;
-    GetWindowRect(&window);
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    int fx, fy;
-    if (style & WS_THICKFRAME) {
-        fx = ::GetSystemMetrics(SM_CXFRAME);
-        fy = ::GetSystemMetrics(SM_CYFRAME);
-    } else {
-        fx = ::GetSystemMetrics(SM_CXDLGFRAME);
-        fy = ::GetSystemMetrics(SM_CYDLGFRAME);
-    }
-    rect.left = fx;
-    rect.right = window.Width() - fx;
-    rect.top = fy;
-    rect.bottom = fy + ::GetSystemMetrics(SM_CYCAPTION) - ::GetSystemMetrics(SM_CYBORDER);
-    if (::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0) != 0) {
+    GetCaptionBarRect(m_hWnd, rect);
+    const bool tool = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE));
+    if (!tool && CaptionIconOf(m_hWnd) != NULL) {
         int s = Smaller(::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE));
         rect.left += s + 6;
     } else {
@@ -243,101 +182,9 @@ void AbstractDialog::getIconRect(RECT& rect)
     rect.bottom = caption.top + d + s - 1;
 }
 
-namespace {
-
-// The caption-button cells of a window of the given style.
-struct ButtonCells {
-    CRect close, maxHelp, minimize;
-    bool hasClose, hasMaxHelp, hasMin;
-
-    ButtonCells(const RECT& caption, DWORD style, DWORD exStyle)
-    {
-        int a = ::GetSystemMetrics(SM_CXSIZE);
-        int b = ::GetSystemMetrics(SM_CYSIZE);
-        int t = (style & WS_THICKFRAME) ? caption.top : caption.top - 1;
-        CRect cell(caption.right - a, t + 2, caption.right, t + b - 2);
-        hasClose = (style & WS_SYSMENU) != 0;
-        close = cell;
-        hasMaxHelp = (style & WS_MAXIMIZEBOX) != 0 || (exStyle & WS_EX_CONTEXTHELP) != 0;
-        if (hasMaxHelp) {
-            cell.OffsetRect(-a, 0);
-            maxHelp = cell;
-        }
-        hasMin = (style & WS_MINIMIZEBOX) != 0;
-        if (hasMin) {
-            cell.OffsetRect(-(a - 2), 0);
-            minimize = cell;
-        }
-    }
-};
-
-}  // namespace
-
-void AbstractDialog::getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active)
-{
-    pressed = m_capPaint.GetDownType() == nHitCode;
-    hot = m_capPaint.GetMouseOverType() == nHitCode;
-    active = m_capPaint.IsActive();
-}
-
-void AbstractDialog::drawCloseButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTCLOSE, pressed, hot, active);
-    m_painter->DrawCloseButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawHelpButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTHELP, pressed, hot, active);
-    m_painter->DrawHelpButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawMaxButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawMaxButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawMinButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(HTMINBUTTON, pressed, hot, active);
-    m_painter->DrawMinButton(dc, rect, pressed, hot, active);
-}
-
-void AbstractDialog::drawRestoreButton(CDC& dc, const RECT& rect)
-{
-    bool pressed, hot, active;
-    getSystemButtonState(IsIconic() ? HTMINBUTTON : HTMAXBUTTON, pressed, hot, active);
-    m_painter->DrawRestoreButton(dc, rect, pressed, hot, active);
-}
-
 void AbstractDialog::drawSystemButtons(CDC& dc, const RECT& captionRect)
 {
-    DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-    DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
-    ButtonCells cells(captionRect, style, exStyle);
-    if (cells.hasClose)
-        drawCloseButton(dc, cells.close);
-    if (cells.hasMaxHelp) {
-        if (style & WS_MAXIMIZEBOX) {
-            if (IsZoomed())
-                drawRestoreButton(dc, cells.maxHelp);
-            else
-                drawMaxButton(dc, cells.maxHelp);
-        } else {
-            drawHelpButton(dc, cells.maxHelp);
-        }
-    }
-    if (cells.hasMin) {
-        if (IsIconic())
-            drawRestoreButton(dc, cells.minimize);
-        else
-            drawMinButton(dc, cells.minimize);
-    }
+    DrawCaptionButtons(dc, m_hWnd, captionRect, m_boxStyles, *m_painter, m_capPaint, true);
 }
 
 // ---- painting
@@ -350,43 +197,12 @@ void AbstractDialog::OnNcPaint()
     CWindowDC dc(this);
     CRect window;
     GetWindowRect(&window);
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    client.OffsetRect(-window.left, -window.top);
+    CRect client = ClientRectInWindow(m_hWnd);
     CRect bounds(0, 0, window.Width(), window.Height());
 
-    OffscreenBuffer buffer(dc, bounds.Width(), bounds.Height());
-    if (!buffer.IsReady())
-        return;
-    CDC& mem = buffer.GetDC();
-    bool active = m_capPaint.IsActive();
-
-    CRect caption;
-    getCaptionRect(caption);
-    m_painter->DrawNonClient(mem, bounds, active);
-    m_painter->DrawTitleBar(mem, caption, active);
-    drawMenuBar(mem);
-
-    HICON hIcon = (HICON)::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0);
-    if (hIcon != NULL) {
-        CRect icon;
-        getIconRect(icon);
-        ::DrawIconEx(mem.GetSafeHdc(), icon.left, icon.top, hIcon, icon.Width(), icon.Height(), 0, NULL, DI_NORMAL);
-    }
-
-    drawSystemButtons(mem, caption);
-
-    CString title;
-    GetWindowText(title);
-    CRect titleRect(caption.left, caption.top, caption.right - m_buttonWidth * m_buttonCount, caption.bottom);
-    {
-        FontScope font(mem, &m_captionFont);
-        m_painter->DrawTitleText(mem, titleRect, title, active);
-    }
-
+    // The whole window is drawn off-screen; the client area is left alone,
+    // and so are the scroll bars, which are the scroll bar hook's to paint.
     dc.ExcludeClipRect(&client);
-    // The scroll bars are the scroll bar hook's to paint.
     CRect vertical, horizontal;
     scrollBarScreenRects(m_hWnd, vertical, horizontal);
     if (!vertical.IsRectEmpty() && !horizontal.IsRectEmpty())
@@ -396,7 +212,39 @@ void AbstractDialog::OnNcPaint()
     horizontal.OffsetRect(-window.left, -window.top);
     dc.ExcludeClipRect(&vertical);
     dc.ExcludeClipRect(&horizontal);
-    buffer.CopyTo(dc, 0, 0);
+    MemberPaint<AbstractDialog> picture(*this, &AbstractDialog::drawNonClient);
+    DrawBuffered(dc, bounds, &picture);
+}
+
+void AbstractDialog::drawNonClient(CDC& mem, const CRect& bounds)
+{
+    bool active = m_capPaint.IsActive();
+
+    CRect caption;
+    getCaptionRect(caption);
+    m_painter->DrawNonClient(mem, bounds, active);
+    // Without a caption: the frame and the menu bar only.
+    const bool captioned = HasCaption((DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE));
+    if (captioned)
+        m_painter->DrawTitleBar(mem, caption, active);
+    drawMenuBar(mem);
+    if (captioned) {
+        HICON hIcon = IsToolWindow((DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE)) ? NULL : CaptionIconOf(m_hWnd);
+        if (hIcon != NULL) {
+            CRect icon;
+            getIconRect(icon);
+            ::DrawIconEx(mem.GetSafeHdc(), icon.left, icon.top, hIcon, icon.Width(), icon.Height(), 0, NULL,
+                         DI_NORMAL);
+        }
+
+        drawSystemButtons(mem, caption);
+        DrawCaptionTitle(mem, m_hWnd, caption, m_buttonWidth * m_buttonCount, m_captionFont, *m_painter, active);
+    }
+}
+
+void AbstractDialog::drawClient(CDC& dc, const CRect& client)
+{
+    m_painter->DrawClient(dc, client);
 }
 
 namespace {
@@ -409,19 +257,19 @@ thread_local HWND t_paintingDialog = NULL;
 
 void AbstractDialog::OnPaint()
 {
+    // The erase that BeginPaint sends inside the cycle is left to it.
     HWND previous = t_paintingDialog;
     t_paintingDialog = m_hWnd;
-    CPaintDC dc(this);
+    MemberPaint<AbstractDialog> picture(*this, &AbstractDialog::drawClient);
+    PaintBuffered(*this, m_painter != NULL ? &picture : NULL);
     t_paintingDialog = previous;
-    if (m_painter == NULL)
-        return;
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady())
-        return;
-    m_painter->DrawClient(buffer.GetDC(), client);
-    buffer.CopyTo(dc, 0, 0);
+}
+
+LRESULT AbstractDialog::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractDialog> picture(*this, &AbstractDialog::drawClient);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &picture : NULL);
+    return 0;
 }
 
 BOOL AbstractDialog::OnEraseBkgnd(CDC* pDC)
@@ -459,16 +307,16 @@ UINT AbstractDialog::OnNcHitTest(CPoint point)
     DWORD exStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_EXSTYLE);
     CRect caption;
     getCaptionRect(caption);
-    ButtonCells cells(caption, style, exStyle);
-    if (cells.hasClose && cells.close.PtInRect(pt))
-        return HTCLOSE;
-    if (cells.hasMaxHelp && cells.maxHelp.PtInRect(pt))
-        return (style & WS_MAXIMIZEBOX) ? HTMAXBUTTON : HTHELP;
-    if (cells.hasMin && cells.minimize.PtInRect(pt))
-        return HTMINBUTTON;
+    UINT button = HitTestCaptionCells(CaptionButtonCells(caption, style, exStyle, m_boxStyles), pt);
+    if (button != HTNOWHERE)
+        return button;
 
     UINT hit = (UINT)Default();
     if ((style & WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) && hit == HTMINBUTTON)
+        hit = HTCAPTION;
+    // The platform's larger buttons of a tool window reach beyond the small
+    // skinned cells: there it is caption.
+    if (IsToolWindow(exStyle) && (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON || hit == HTHELP))
         hit = HTCAPTION;
     return hit;
 }
@@ -487,287 +335,4 @@ LRESULT AbstractDialog::OnKickIdle(WPARAM, LPARAM)
 LRESULT AbstractDialog::OnChangeUIState(WPARAM, LPARAM)
 {
     return 0;
-}
-
-// ---- menu bar
-
-BOOL AbstractDialog::IsTopLevelMenuItem(UINT itemData)
-{
-    return (itemData & 0xFFFFFF00) == 0xFFFFFF00;
-}
-
-BOOL AbstractDialog::modifyDialogMenu(UINT& path, CMenu* pMenu)
-{
-    if (pMenu == NULL || pMenu->GetSafeHmenu() == NULL)
-        return FALSE;
-    // Four levels fill the path; a fifth cannot be named and keeps the
-    // platform's drawing.
-    if ((path & 0xFF000000) != 0xFF000000)
-        return FALSE;
-
-    int count = (int)pMenu->GetMenuItemCount();
-    path <<= 8;
-    // Position 255 would read as an unused level.
-    for (int p = 0; p < count && p < 0xFF; ++p) {
-        path = (path & 0xFFFFFF00) | (UINT)p;
-
-        CMenu* pSubMenu = pMenu->GetSubMenu(p);
-        if (pSubMenu != NULL)
-            modifyDialogMenu(path, pSubMenu);
-
-        UINT id = pMenu->GetMenuItemID(p);
-
-        UINT d = path;
-        for (int level = 0; level < 3 && (d & 0xFF000000) == 0xFF000000; ++level)
-            d = (d << 8) | 0xFF;
-        d = ((d & 0xFF) << 24) | ((d & 0xFF00) << 8) | ((d >> 8) & 0xFF00) | (d >> 24);
-
-        MENUITEMINFOW info;
-        memset(&info, 0, sizeof(info));
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_STATE | MIIM_FTYPE;
-        BOOL haveInfo = ::GetMenuItemInfoW(pMenu->GetSafeHmenu(), (UINT)p, TRUE, &info);
-
-        ::ModifyMenuW(pMenu->GetSafeHmenu(), (UINT)p, MF_BYPOSITION | MF_OWNERDRAW, id, (LPCWSTR)(UINT_PTR)d);
-
-        if (haveInfo) {
-            info.fType |= MFT_OWNERDRAW;
-            info.fMask = MIIM_STATE | MIIM_FTYPE;
-            ::SetMenuItemInfoW(pMenu->GetSafeHmenu(), (UINT)p, TRUE, &info);
-        }
-    }
-    path = (path >> 8) | 0xFF000000;
-    return TRUE;
-}
-
-void AbstractDialog::getMenuItemString(CMenu* pMenu, UINT itemData, CString& text)
-{
-    // At most four levels are encoded.
-    for (int level = 0; level < 4 && pMenu != NULL; ++level) {
-        if (IsTopLevelMenuItem(itemData)) {
-            pMenu->GetMenuString(itemData & 0xFF, text, MF_BYPOSITION);
-            return;
-        }
-        pMenu = pMenu->GetSubMenu((int)(itemData & 0xFF));
-        itemData = (itemData >> 8) | 0xFF000000;
-    }
-}
-
-CMenu* AbstractDialog::FindParentMenu(CMenu* pMenu, UINT nID)
-{
-    if (pMenu == NULL || pMenu->GetSafeHmenu() == NULL)
-        return NULL;
-    int count = (int)pMenu->GetMenuItemCount();
-    for (int p = 0; p < count; ++p) {
-        if (pMenu->GetMenuItemID(p) == nID)
-            return pMenu;
-        CMenu* pFound = FindParentMenu(pMenu->GetSubMenu(p), nID);
-        if (pFound != NULL)
-            return pFound;
-    }
-    return NULL;
-}
-
-void AbstractDialog::getMenuBarBkgndRect(HWND hWnd, HMENU hMenu, const RECT& windowRect, RECT& rect)
-{
-    if (hWnd == NULL || hMenu == NULL)
-        return;
-    RECT r;
-    if (!::GetMenuItemRect(hWnd, hMenu, 0, &r))
-        return;
-    r.left = windowRect.left + ::GetSystemMetrics(SM_CYDLGFRAME);
-    r.right = windowRect.right - ::GetSystemMetrics(SM_CYDLGFRAME);
-    r.bottom += 1;
-    ::OffsetRect(&r, -windowRect.left, -windowRect.top);
-    rect = r;
-}
-
-void AbstractDialog::getMenuBarItemRect(HWND hWnd, HMENU hMenu, const RECT& windowRect, int nPos, RECT& rect)
-{
-    if (hWnd == NULL || hMenu == NULL)
-        return;
-    RECT r;
-    if (!::GetMenuItemRect(hWnd, hMenu, (UINT)nPos, &r))
-        return;
-    ::OffsetRect(&r, -windowRect.left, -windowRect.top);
-    rect = r;
-}
-
-void AbstractDialog::drawMenuBar(CDC& dc)
-{
-    if (m_painter == NULL || GetSafeHwnd() == NULL)
-        return;
-    HMENU hMenu = ::GetMenu(m_hWnd);
-    if (hMenu == NULL || !::IsMenu(hMenu))
-        return;
-    CMenu* pMenu = CMenu::FromHandle(hMenu);
-
-    CRect window;
-    GetWindowRect(&window);
-    CRect strip(0, 0, 0, 0);
-    getMenuBarBkgndRect(m_hWnd, hMenu, window, strip);
-    if (strip.IsRectEmpty())
-        return;
-
-    CFont font;
-    CreateMenuFont(font);
-    bool active = m_capPaint.IsActive();
-    {
-        FontScope scope(dc, &font);
-        m_painter->DrawTopMenuBarBkgnd(dc, strip, active);
-        int count = (int)pMenu->GetMenuItemCount();
-        for (int i = 0; i < count; ++i) {
-            CRect item(0, 0, 0, 0);
-            getMenuBarItemRect(m_hWnd, hMenu, window, i, item);
-            CString text;
-            pMenu->GetMenuString((UINT)i, text, MF_BYPOSITION);
-            UINT state = pMenu->GetMenuState((UINT)i, MF_BYPOSITION);
-            // For an item that opens a drop-down the high byte is the number
-            // of items in it, not flags (128 items would read as MF_MOUSESELECT).
-            if (state != (UINT)-1 && (state & MF_POPUP) != 0)
-                state &= 0xFF;
-            m_painter->DrawTopMenuBarText(dc, item, text, state, active);
-        }
-    }
-    font.DeleteObject();
-}
-
-void AbstractDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
-{
-    if (lpMeasureItemStruct == NULL)
-        return;
-    // Items of popup menus the host shows itself (menu objects of their own)
-    // go straight to the default handling: when there is no menu bar, or
-    // while such a menu is tracked from this dialog.
-    CMenu* pMenu = GetMenu();
-    _AFX_THREAD_STATE* pState = AfxGetThreadState();
-    bool hostPopup = pState != NULL && pState->m_hTrackingWindow == m_hWnd
-                     && CMenu::FromHandlePermanent(pState->m_hTrackingMenu) != NULL;
-    if (lpMeasureItemStruct->CtlType == ODT_MENU && pMenu != NULL && !hostPopup) {
-        UINT itemData = (UINT)lpMeasureItemStruct->itemData;
-        CString text;
-        getMenuItemString(pMenu, itemData, text);
-        if (text.IsEmpty()) {
-            lpMeasureItemStruct->itemWidth = 0;
-            lpMeasureItemStruct->itemHeight = 7;
-            return;
-        }
-        bool topLevel = IsTopLevelMenuItem(itemData) != FALSE;
-        UINT format = DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
-        if (topLevel)
-            format |= DT_CENTER;
-
-        CRect rect(0, 0, 0, 0);
-        CDC* pDC = GetDC();
-        if (pDC != NULL) {
-            CFont font;
-            CreateMenuFont(font);
-            {
-                FontScope scope(*pDC, &font);
-                DRAWTEXTPARAMS params;
-                InitMenuTextParams(params);
-                ::DrawTextExW(pDC->GetSafeHdc(), text.GetBuffer(text.GetLength() + 1), text.GetLength(),
-                              &rect, format, &params);
-                text.ReleaseBuffer();
-            }
-            font.DeleteObject();
-            ReleaseDC(pDC);
-        }
-        int width = rect.Width();
-        if (!topLevel)
-            width += ::GetSystemMetrics(SM_CXSMICON);
-        lpMeasureItemStruct->itemWidth = (UINT)width;
-        lpMeasureItemStruct->itemHeight = (UINT)Larger(rect.Height(), ::GetSystemMetrics(SM_CYSMICON));
-    }
-    CWnd::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
-}
-
-LRESULT AbstractDialog::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
-{
-    CMenu* pBar = GetMenu();
-    // A menu with an object of its own (a popup menu of the host) is not one
-    // of the bar's: its item data are not paths.
-    if (pBar != NULL && pMenu != NULL && pMenu->GetSafeHmenu() != NULL && !(nFlags & MF_SYSMENU)
-        && CMenu::FromHandlePermanent(pMenu->GetSafeHmenu()) == NULL) {
-        const WCHAR wanted = (WCHAR)(UINT_PTR)::CharUpperW((LPWSTR)(UINT_PTR)(WCHAR)nChar);
-        int count = (int)pMenu->GetMenuItemCount();
-        for (int p = 0; p < count; ++p) {
-            MENUITEMINFOW info;
-            memset(&info, 0, sizeof(info));
-            info.cbSize = sizeof(info);
-            info.fMask = MIIM_FTYPE | MIIM_DATA;
-            if (!::GetMenuItemInfoW(pMenu->GetSafeHmenu(), (UINT)p, TRUE, &info) || !(info.fType & MFT_OWNERDRAW))
-                continue;
-            CString text;
-            getMenuItemString(pBar, (UINT)info.dwItemData, text);
-            // The mnemonic is the character after a single ampersand.
-            for (int i = 0; i + 1 < text.GetLength(); ++i) {
-                if (text[i] != L'&')
-                    continue;
-                WCHAR c = text[i + 1];
-                if (c == L'&') {
-                    ++i;
-                    continue;
-                }
-                if ((WCHAR)(UINT_PTR)::CharUpperW((LPWSTR)(UINT_PTR)c) == wanted)
-                    return MAKELRESULT(p, MNC_EXECUTE);
-                break;
-            }
-        }
-    }
-    return CDialog::OnMenuChar(nChar, nFlags, pMenu);
-}
-
-void AbstractDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
-{
-    if (lpDrawItemStruct == NULL)
-        return;
-    CMenu* pMenu = GetMenu();
-    // A menu with an object of its own (a popup menu of the host) draws itself.
-    if (lpDrawItemStruct->CtlType == ODT_MENU && pMenu != NULL
-        && CMenu::FromHandlePermanent((HMENU)lpDrawItemStruct->hwndItem) == NULL) {
-        // Without a painter or a device context nothing can be drawn.
-        if (m_painter == NULL || lpDrawItemStruct->hDC == NULL)
-            return;
-        bool foreground = ::GetForegroundWindow() == m_hWnd;
-        UINT itemData = (UINT)lpDrawItemStruct->itemData;
-        CString text;
-        getMenuItemString(pMenu, itemData, text);
-        CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
-        CRect rect(lpDrawItemStruct->rcItem);
-        UINT itemState = lpDrawItemStruct->itemState;
-
-        CFont font;
-        CreateMenuFont(font);
-        {
-            FontScope scope(*pDC, &font);
-            if (IsTopLevelMenuItem(itemData)) {
-                UINT state = 0;
-                if (itemState & ODS_HOTLIGHT)
-                    state = MF_HILITE;
-                else if (itemState & ODS_SELECTED)
-                    state = (itemState & ODS_GRAYED) ? MF_MOUSESELECT : MF_HILITE;
-                else if (itemState & ODS_GRAYED)
-                    state = MF_GRAYED;
-                m_painter->DrawTopMenuBarText(*pDC, rect, text, state, foreground);
-            } else if (!text.IsEmpty()) {
-                m_painter->DrawMenuBarBkgnd(*pDC, rect, itemState);
-                CMenu* pParent = FindParentMenu(pMenu, lpDrawItemStruct->itemID);
-                if (pParent != NULL) {
-                    MENUITEMINFOW info;
-                    memset(&info, 0, sizeof(info));
-                    info.cbSize = sizeof(info);
-                    info.fMask = MIIM_FTYPE;
-                    ::GetMenuItemInfoW(pParent->GetSafeHmenu(), lpDrawItemStruct->itemID, FALSE, &info);
-                    m_painter->DrawMenuBarText(*pDC, rect, text, itemState, info.fType);
-                }
-            } else {
-                m_painter->DrawMenuBarSeparator(*pDC, rect);
-            }
-        }
-        font.DeleteObject();
-        if (!IsTopLevelMenuItem(itemData) && text.IsEmpty())
-            return;
-    }
-    CWnd::OnDrawItem(nIDCtl, lpDrawItemStruct);
 }

@@ -3,48 +3,14 @@
 //                        buttons, title, menu bar) and the client background
 //                        through a painter, hit-tests the caption buttons,
 //                        centres itself on its monitor and turns its menu
-//                        into owner-drawn items.
-// AbstractDialogPainter  the drawing operations a skin supplies for it.
-//
-// Every rectangle given to DrawNonClient .. DrawTopMenuBarText is in window
-// coordinates (origin at the top-left corner of the window rectangle).
+//                        into owner-drawn items (menus/DialogMenuBar.cpp);
+//                        its painter interface is AbstractDialogPainter.
 #pragma once
 
 #include <afxwin.h>
+#include "frames/AbstractDialogPainter.h"
 #include "frames/DialogCapPaintCallBack.h"
 #include "scrollbars/VellumScrollBarPaintHook.h"
-
-class AFX_EXT_CLASS AbstractDialogPainter
-{
-public:
-    AbstractDialogPainter();
-    AbstractDialogPainter(const AbstractDialogPainter& other);
-    AbstractDialogPainter& operator=(const AbstractDialogPainter& other);
-    virtual ~AbstractDialogPainter();
-
-    // The client background; rect is the client rectangle at (0, 0).
-    virtual void DrawClient(CDC& dc, const RECT& rect) = 0;
-    // The frame; rect is the window rectangle at (0, 0).
-    virtual void DrawNonClient(CDC& dc, const RECT& rect, bool active) = 0;
-    virtual void DrawTitleBar(CDC& dc, const RECT& rect, bool active) = 0;
-    // Caption buttons: pressed = held down with the cursor over it,
-    // hot = under the cursor, active = the dialog is drawn active.
-    virtual void DrawCloseButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active) = 0;
-    virtual void DrawHelpButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active) = 0;
-    virtual void DrawMaxButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active) = 0;
-    virtual void DrawMinButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active) = 0;
-    virtual void DrawRestoreButton(CDC& dc, const RECT& rect, bool pressed, bool hot, bool active) = 0;
-    virtual void DrawTitleText(CDC& dc, const RECT& rect, const CString& text, bool active) = 0;
-    // The menu bar strip and one menu-bar item; state in MF_ terms
-    // (MF_GRAYED, MF_POPUP, MF_HILITE, MF_MOUSESELECT).
-    virtual void DrawTopMenuBarBkgnd(CDC& dc, const RECT& rect, bool active) = 0;
-    virtual void DrawTopMenuBarText(CDC& dc, const RECT& rect, const CString& text, UINT state, bool active) = 0;
-    // One item of a drop-down menu: background and text (state ODS_ flags,
-    // type MFT_ flags), or a separator.
-    virtual void DrawMenuBarBkgnd(CDC& dc, const RECT& rect, UINT state) = 0;
-    virtual void DrawMenuBarText(CDC& dc, const RECT& rect, const CString& text, UINT state, UINT type) = 0;
-    virtual void DrawMenuBarSeparator(CDC& dc, const RECT& rect) = 0;
-};
 
 class AFX_EXT_CLASS AbstractDialog : public CDialog
 {
@@ -89,6 +55,7 @@ protected:
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnChangeUIState(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -102,21 +69,27 @@ protected:
     VellumScrollBarPaintHook m_scrollBarHook;
 
 private:
+    // The pictures of the paint cycle: the whole window (frame, caption,
+    // icon, buttons, title, menu bar) at (0, 0), and the client background.
+    void drawNonClient(CDC& dc, const CRect& bounds);
+    void drawClient(CDC& dc, const CRect& client);
+
     void getCaptionRect(RECT& rect);
     void getIconRect(RECT& rect);
     void drawSystemButtons(CDC& dc, const RECT& captionRect);
-    void drawCloseButton(CDC& dc, const RECT& rect);
-    void drawMaxButton(CDC& dc, const RECT& rect);
-    void drawRestoreButton(CDC& dc, const RECT& rect);
-    void drawMinButton(CDC& dc, const RECT& rect);
-    void drawHelpButton(CDC& dc, const RECT& rect);
-    void getSystemButtonState(int nHitCode, bool& pressed, bool& hot, bool& active);
 
-    // Menu bar and owner-drawn drop-down items.
+    // Menu bar and owner-drawn drop-down items (menus/DialogMenuBar.cpp).
+    // Whether a menu is the bar's or one of its drop-downs (see there).
+    bool isBarMenu(HMENU hMenu);
     void drawMenuBar(CDC& dc);
     void getMenuBarBkgndRect(HWND hWnd, HMENU hMenu, const RECT& windowRect, RECT& rect);
     void getMenuBarItemRect(HWND hWnd, HMENU hMenu, const RECT& windowRect, int nPos, RECT& rect);
     BOOL modifyDialogMenu(UINT& path, CMenu* pMenu);
     void getMenuItemString(CMenu* pMenu, UINT itemData, CString& text);
     BOOL IsTopLevelMenuItem(UINT itemData);
+    // Converts the bar when it is new or has items that are not owner-drawn.
+    void refreshDialogMenu();
+
+    DWORD m_boxStyles;      // WS_MINIMIZEBOX and WS_MAXIMIZEBOX of the creation style
+    HMENU m_convertedMenu;  // the bar as last converted
 };

@@ -31,7 +31,7 @@ UINT DialogCapPaintCallBack::nButtonRedrawTimerID = 2220;
 
 DialogCapPaintCallBack::DialogCapPaintCallBack()
     : m_hoverTimerSet(false), m_redrawTimerSet(false), m_captured(false),
-      m_downType(0), m_mouseOverType(0), m_down(false), m_savedStyle(0),
+      m_downType(0), m_mouseOverType(0), m_down(false),
       m_paintCallback(NULL), m_active(TRUE), m_shown(FALSE)
 {
 }
@@ -51,7 +51,6 @@ void DialogCapPaintCallBack::Install(CWnd* pWnd, void (*paintCallback)(void*))
     m_downType = 0;
     m_mouseOverType = 0;
     m_down = false;
-    m_savedStyle = 0;
     m_active = TRUE;
     m_shown = FALSE;
     HookWindow(pWnd);
@@ -83,6 +82,31 @@ bool DialogCapPaintCallBack::IsMouseOver()
     return m_mouseOverType == HTCLOSE;
 }
 
+bool DialogCapPaintCallBack::IsButtonEnabled(int nHitCode)
+{
+    if (!IsHooked())
+        return false;
+    HWND hWnd = m_hookedWnd->GetSafeHwnd();
+    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
+    switch (nHitCode) {
+    case HTCLOSE: {
+        if (!(style & WS_SYSMENU) || (::GetClassLongW(hWnd, GCL_STYLE) & CS_NOCLOSE))
+            return false;
+        HMENU hSystemMenu = ::GetSystemMenu(hWnd, FALSE);
+        UINT state = hSystemMenu != NULL ? ::GetMenuState(hSystemMenu, SC_CLOSE, MF_BYCOMMAND) : 0;
+        return state == (UINT)-1 || !(state & (MF_GRAYED | MF_DISABLED));
+    }
+    case HTMAXBUTTON:
+        return ::IsZoomed(hWnd) || (style & WS_MAXIMIZEBOX) != 0;
+    case HTMINBUTTON:
+        return ::IsIconic(hWnd) || (style & WS_MINIMIZEBOX) != 0;
+    case HTHELP:
+        return (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0;
+    default:
+        return false;
+    }
+}
+
 LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -109,6 +133,20 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
         if (owner.Alive() && LOWORD(wParam) != WA_INACTIVE && !m_active && ::GetActiveWindow() == owner.GetHandle())
             ::SendMessageW(owner.GetHandle(), WM_NCACTIVATE, TRUE, 0);
+        return result;
+    }
+    case WM_WINDOWPOSCHANGED: {
+        // Shown without activation (SW_SHOWNA, SWP_NOACTIVATE,
+        // WS_EX_NOACTIVATE) while another window is active: no
+        // WM_NCACTIVATE comes, and the frame must not be drawn active.
+        HWND hWnd = m_hookedWnd->GetSafeHwnd();
+        LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
+        const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (pPos != NULL && (pPos->flags & SWP_SHOWWINDOW) && m_active && ::IsWindow(hWnd)
+            && ::GetActiveWindow() != hWnd && !(m_hookedWnd->m_nFlags & WF_STAYACTIVE)) {
+            m_active = FALSE;
+            PaintCaption();
+        }
         return result;
     }
     case WM_CAPTURECHANGED: {
@@ -141,7 +179,7 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         return result;
     }
     case WM_SYSCOMMAND:
-        return OnSysCommand();
+        return OnSysCommand(wParam);
     case WM_TIMER:
         return OnTimer((UINT_PTR)wParam);
     case WM_INITMENU:
@@ -158,28 +196,12 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
 
 // ---- caption suppression
 
-void DialogCapPaintCallBack::ForceInvisibleStyle()
+LRESULT DialogCapPaintCallBack::DefaultHidden()
 {
-    if (!m_shown || !IsHooked()) {
-        m_savedStyle = 0;
-        return;
-    }
-    HWND hWnd = m_hookedWnd->GetSafeHwnd();
-    DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
-    if (style & WS_VISIBLE) {
-        ::SetWindowLongW(hWnd, GWL_STYLE, (LONG)(style & ~WS_VISIBLE));
-        m_savedStyle = style;
-    }
-}
-
-void DialogCapPaintCallBack::RestoreVisibleStyle()
-{
-    if (m_savedStyle & WS_VISIBLE) {
-        // The default processing may have destroyed the window.
-        if (IsHooked() && ::IsWindow(m_hookedWnd->GetSafeHwnd()))
-            ::SetWindowLongW(m_hookedWnd->GetSafeHwnd(), GWL_STYLE, (LONG)m_savedStyle);
-        m_savedStyle = 0;
-    }
+    if (!m_shown || !IsHooked())
+        return Default();
+    HiddenScope hidden(m_hookedWnd->GetSafeHwnd());
+    return Default();
 }
 
 void DialogCapPaintCallBack::PaintCaption()
@@ -198,12 +220,9 @@ void DialogCapPaintCallBack::Invalidate()
 LRESULT DialogCapPaintCallBack::DefaultHiddenThenPaint()
 {
     WindowGuard owner(m_hookedWnd);
-    ForceInvisibleStyle();
-    LRESULT result = Default();
-    if (!owner.Alive())
-        return result;
-    RestoreVisibleStyle();
-    PaintCaption();
+    LRESULT result = DefaultHidden();
+    if (owner.Alive())
+        PaintCaption();
     return result;
 }
 
@@ -221,12 +240,9 @@ LRESULT DialogCapPaintCallBack::OnSetCursor()
 {
     if (!m_active)
         return Default();
-    WindowGuard owner(m_hookedWnd);
-    ForceInvisibleStyle();
-    Default();
-    if (owner.Alive())
-        RestoreVisibleStyle();
-    return 0;
+    // The answer of the processing behind the hook (a host's handler that
+    // set its own cursor returns TRUE) goes back to the platform.
+    return DefaultHidden();
 }
 
 LRESULT DialogCapPaintCallBack::OnShowWindow(WPARAM wParam)
@@ -252,9 +268,26 @@ LRESULT DialogCapPaintCallBack::OnNcPaint()
     return Default();
 }
 
-LRESULT DialogCapPaintCallBack::OnSysCommand()
+LRESULT DialogCapPaintCallBack::OnSysCommand(WPARAM nID)
 {
     PaintCaption();
+    // The command of a caption button that cannot be used does nothing, also
+    // when it comes from the keyboard (Alt+F4) or is posted by a program.
+    switch (nID & 0xFFF0) {
+    case SC_CLOSE:
+        if (IsHooked() && (::GetWindowLongW(m_hookedWnd->GetSafeHwnd(), GWL_STYLE) & WS_SYSMENU)
+            && !IsButtonEnabled(HTCLOSE))
+            return 0;
+        break;
+    case SC_MAXIMIZE:
+        if (!IsButtonEnabled(HTMAXBUTTON))
+            return 0;
+        break;
+    case SC_MINIMIZE:
+        if (!IsButtonEnabled(HTMINBUTTON))
+            return 0;
+        break;
+    }
     return Default();
 }
 
@@ -339,11 +372,7 @@ LRESULT DialogCapPaintCallBack::OnNcMouseMove(UINT nHitTest)
         return 0;
     }
     if (nHitTest == HTCAPTION) {
-        WindowGuard owner(m_hookedWnd);
-        ForceInvisibleStyle();
-        Default();
-        if (owner.Alive())
-            RestoreVisibleStyle();
+        DefaultHidden();
         return 0;
     }
     return Default();
@@ -374,6 +403,9 @@ LRESULT DialogCapPaintCallBack::OnTimer(UINT_PTR nIDEvent)
 LRESULT DialogCapPaintCallBack::OnNcLButtonDown(UINT nHitTest)
 {
     if (IsHitButton(nHitTest)) {
+        // A button that cannot be used is not pressed.
+        if (!IsButtonEnabled((int)nHitTest))
+            return 0;
         m_downType = (int)nHitTest;
         m_down = true;
         PaintCaption();
@@ -428,7 +460,7 @@ LRESULT DialogCapPaintCallBack::OnLButtonUp(CPoint point)
             UINT command = 0;
             switch (pressed) {
             case HTCLOSE:
-                if (CheckCapButtoms(0))
+                if (CheckCapButtoms(CAP_BUTTON_CLOSE) && IsButtonEnabled(HTCLOSE))
                     command = SC_CLOSE;
                 break;
             case HTHELP:
@@ -436,11 +468,11 @@ LRESULT DialogCapPaintCallBack::OnLButtonUp(CPoint point)
                     command = SC_CONTEXTHELP;
                 break;
             case HTMINBUTTON:
-                if ((style & WS_MINIMIZEBOX) || CheckCapButtoms(3))
+                if ((style & WS_MINIMIZEBOX) || CheckCapButtoms(CAP_BUTTON_RESTORE))
                     command = ::IsIconic(hWnd) ? SC_RESTORE : SC_MINIMIZE;
                 break;
             case HTMAXBUTTON:
-                if (CheckCapButtoms(3) || ((style & WS_MAXIMIZEBOX) && !::IsZoomed(hWnd)))
+                if (CheckCapButtoms(CAP_BUTTON_RESTORE) || ((style & WS_MAXIMIZEBOX) && !::IsZoomed(hWnd)))
                     command = ::IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE;
                 break;
             }
@@ -484,16 +516,16 @@ bool DialogCapPaintCallBack::CheckCapButtoms(int nButton)
     HWND hWnd = m_hookedWnd->GetSafeHwnd();
     DWORD style = (DWORD)::GetWindowLongW(hWnd, GWL_STYLE);
     switch (nButton) {
-    case 0:
+    case CAP_BUTTON_CLOSE:
         return (style & WS_SYSMENU) != 0;
-    case 1:
+    case CAP_BUTTON_MINIMIZE:
         return (style & WS_MINIMIZEBOX) != 0;
-    case 2:
+    case CAP_BUTTON_MAXIMIZE:
         return (style & WS_MAXIMIZEBOX) != 0 && !::IsZoomed(hWnd);
-    case 3:
+    case CAP_BUTTON_RESTORE:
         return ((style & WS_MAXIMIZEBOX) != 0 && ::IsZoomed(hWnd))
             || ((style & WS_MINIMIZEBOX) != 0 && ::IsIconic(hWnd));
-    case 1024:
+    case CAP_BUTTON_HELP:
         return (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0;
     default:
         return false;

@@ -16,6 +16,15 @@ class AFX_EXT_CLASS DialogCapPaintCallBack : public CSubclassWnd
 public:
     typedef void (*PaintFunc)(void*);
 
+    // The caption buttons CheckCapButtoms asks about.
+    enum {
+        CAP_BUTTON_CLOSE = 0,
+        CAP_BUTTON_MINIMIZE = 1,
+        CAP_BUTTON_MAXIMIZE = 2,
+        CAP_BUTTON_RESTORE = 3,
+        CAP_BUTTON_HELP = 1024
+    };
+
     DialogCapPaintCallBack();
     virtual ~DialogCapPaintCallBack();
 
@@ -31,6 +40,11 @@ public:
     // The close button is shown pressed / is under the cursor.
     bool IsDown();
     bool IsMouseOver();
+    // Whether the caption button with the hit code can be used: close
+    // unless SC_CLOSE is greyed or disabled in the system menu or the class
+    // has CS_NOCLOSE; minimize and maximize while their box style is there
+    // (restore always); help with WS_EX_CONTEXTHELP.
+    bool IsButtonEnabled(int nHitCode);
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -45,31 +59,34 @@ protected:
     LRESULT OnNcLButtonDown(UINT nHitTest);
     LRESULT OnNcLButtonUp();
     LRESULT OnNcLButtonDblClk();
-    LRESULT OnSysCommand();
+    LRESULT OnSysCommand(WPARAM nID);
     LRESULT OnTimer(UINT_PTR nIDEvent);
     LRESULT OnInitMenu();
     LRESULT OnMouseMove(CPoint point);
     LRESULT OnLButtonUp(CPoint point);
+    // Part of the hook's documented interface for derived hooks; WindowProc
+    // does not dispatch to them. Both only pass the message on.
     LRESULT OnMove();
     LRESULT OnNcHitTest();
 
-    // Clears WS_VISIBLE around default processing that would draw the
-    // platform's caption (only once the window has been shown), and puts it
-    // back.
-    void ForceInvisibleStyle();
-    void RestoreVisibleStyle();
-    // The pair around Default(), followed by PaintCaption().
+    // Default() with WS_VISIBLE cleared around it (HiddenScope: only that
+    // bit is put back, and only if it was set), so that the platform's
+    // caption drawing stays off the screen; plain Default() until the window
+    // has been shown.
+    LRESULT DefaultHidden();
+    // The same, followed by PaintCaption().
     LRESULT DefaultHiddenThenPaint();
 
     // Calls the repaint function, when there is one.
     void PaintCaption();
+    // Part of the documented interface; does nothing (the hook repaints
+    // through PaintCaption).
     void Invalidate();
 
     // WM_NCHITTEST of the hooked window for a client point packed like a
     // mouse message's lParam.
     int HitTest(long lParam);
-    // Whether a caption button is available: 0 close, 1 minimize,
-    // 2 maximize, 3 restore, 1024 help.
+    // Whether a caption button (CAP_BUTTON_...) is available.
     bool CheckCapButtoms(int nButton);
     bool IsHitButton(UINT nHitTest);
     bool IsHitFrame(UINT nHitTest);
@@ -77,6 +94,8 @@ protected:
     void SetButtonHoverTimer();
     void KillButtonHoverTimer();
     bool IsSetButtonHoverTimer();
+    // The redraw timer is part of the documented interface for derived
+    // hooks; the library never starts it, and WM_DESTROY kills it.
     void SetButtonRedrawTimer();
     void KillButtonRedrawTimer();
     bool IsSetButtonRedrawTimer();
@@ -95,7 +114,6 @@ private:
     int m_downType;
     int m_mouseOverType;
     bool m_down;
-    DWORD m_savedStyle;
     void (*m_paintCallback)(void*);
     BOOL m_active;
     BOOL m_shown;

@@ -2,6 +2,8 @@
 
 #include <afxpriv.h>
 
+#include "core/SkinPalette.h"
+
 BEGIN_MESSAGE_MAP(VellumDialog, AbstractDialog)
     ON_WM_CTLCOLOR()
     ON_WM_NCPAINT()
@@ -21,7 +23,7 @@ VellumDialog::VellumDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 VellumDialog::~VellumDialog()
 {
-    // m_staticBrush deletes the last brush handed out.
+    // m_staticBrush deletes its brush.
 }
 
 void VellumDialog::DoDataExchange(CDataExchange*)
@@ -33,12 +35,12 @@ HBRUSH VellumDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     if (nCtlColor != CTLCOLOR_STATIC)
         return CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
 
-    const COLORREF clientGrey = RGB(215, 221, 224);
-    m_staticBrush.DeleteObject();
     if (pDC != NULL) {
-        pDC->SetBkColor(clientGrey);
-        pDC->SetTextColor(RGB(0, 0, 0));
+        pDC->SetBkColor(SkinPalette::FACE);
+        pDC->SetTextColor(SkinPalette::TEXT);
     }
-    m_staticBrush.CreateSolidBrush(clientGrey);
+    // One brush for every request, made on the first.
+    if (m_staticBrush.GetSafeHandle() == NULL)
+        m_staticBrush.CreateSolidBrush(SkinPalette::FACE);
     return (HBRUSH)m_staticBrush.GetSafeHandle();
 }

@@ -16,8 +16,8 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
 
-    // Static controls: black text on the client grey, with a brush of that
-    // grey that the dialog keeps until the next request or its destruction.
+    // Static controls: black text on the client grey, with one brush of
+    // that grey, made on the first request and kept until destruction.
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     DECLARE_MESSAGE_MAP()

@@ -1,6 +1,7 @@
 // VellumDialog2  the skin's dialog with a white band along the bottom of the
-//                client area (VellumDialogPainter2), repainted while the
-//                dialog is resized.
+//                client area (VellumDialogPainter2), repainted whenever the
+//                dialog is resized (by the user or by the program). Static
+//                controls that lie on the band get its white background.
 #pragma once
 
 #include "frames/VellumDialog.h"
@@ -18,6 +19,12 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
+
+    // The place of the band before a size change; the platform keeps the
+    // old pixels there when the dialog grows.
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    // Static controls on the band: black on white.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     DECLARE_MESSAGE_MAP()
 

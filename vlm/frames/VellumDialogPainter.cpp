@@ -3,17 +3,19 @@
 #include "core/BitmapDrawer.h"
 #include "core/DrawHelpers.h"
 #include "core/SkinBitmaps.h"
+#include "menus/MenuGlyph.h"
 
 namespace {
 
-const COLORREF CLIENT_GREY = RGB(215, 221, 224);
-const COLORREF INACTIVE_GREY = RGB(116, 122, 128);
-const COLORREF OUTLINE = RGB(170, 177, 187);
-const COLORREF HIGHLIGHT = RGB(60, 78, 98);
-const COLORREF PRESSED_BLUE = RGB(142, 223, 255);
-const COLORREF DISABLED_TEXT = RGB(172, 177, 179);
-const COLORREF BLACK = RGB(0, 0, 0);
-const COLORREF WHITE = RGB(255, 255, 255);
+// The dialog's names for the skin's colours.
+const COLORREF CLIENT_GREY = SkinPalette::FACE;
+const COLORREF INACTIVE_GREY = SkinPalette::INACTIVE_CAPTION;
+const COLORREF OUTLINE = SkinPalette::DIALOG_OUTLINE;
+const COLORREF HIGHLIGHT = SkinPalette::HIGHLIGHT;
+const COLORREF PRESSED_BLUE = SkinPalette::SELECTION_BLUE;
+const COLORREF DISABLED_TEXT = SkinPalette::DISABLED_TEXT;
+const COLORREF BLACK = SkinPalette::BLACK;
+const COLORREF WHITE = SkinPalette::WHITE;
 
 // Caption bar, frame and menu bar: black when active.
 inline COLORREF barColor(bool active)
@@ -32,8 +34,16 @@ struct CaptionButtonLooks {
     UINT pressed, hot, active, inactive;
 };
 
-// The cell is filled with the background colour of the look's bitmap, then
-// the bitmap is centred in it. The first true flag decides the look.
+// The cell filled with the background colour of a caption-button bitmap,
+// then the bitmap centred in it.
+void drawCaptionBitmap(CDC& dc, const RECT& rect, COLORREF fill, UINT id)
+{
+    dc.FillSolidRect(&rect, fill);
+    if (CBitmap* pBitmap = GetSkinBitmap(id))
+        BitmapDrawer::DrawCenter(dc, rect, *pBitmap);
+}
+
+// The look of a caption button: the first true flag decides it.
 void drawCaptionButton(CDC& dc, const RECT& rect, const CaptionButtonLooks& looks, bool pressed, bool hot,
                        bool active)
 {
@@ -52,9 +62,7 @@ void drawCaptionButton(CDC& dc, const RECT& rect, const CaptionButtonLooks& look
         fill = INACTIVE_GREY;
         id = looks.inactive;
     }
-    dc.FillSolidRect(&rect, fill);
-    if (CBitmap* pBitmap = GetSkinBitmap(id))
-        BitmapDrawer::DrawCenter(dc, rect, *pBitmap);
+    drawCaptionBitmap(dc, rect, fill, id);
 }
 
 // DrawTextEx in a colour, leaving the background mode as it is.
@@ -95,6 +103,18 @@ const CaptionButtonLooks RESTORE_LOOKS = {
 const CaptionButtonLooks HELP_LOOKS = {
     VellumDialogPainter::HELP_PRESSED, VellumDialogPainter::HELP_HOT,
     VellumDialogPainter::HELP_ACTIVE, VellumDialogPainter::HELP_INACTIVE };
+
+// The disabled bitmaps of each caption button (DFCS_CAPTION...).
+struct DisabledLook {
+    UINT button, active, inactive;
+};
+const DisabledLook DISABLED_LOOKS[] = {
+    {DFCS_CAPTIONCLOSE, VellumDialogPainter::CLOSE_DISABLED, VellumDialogPainter::CLOSE_DISABLED_INACTIVE},
+    {DFCS_CAPTIONMIN, VellumDialogPainter::MIN_DISABLED, VellumDialogPainter::MIN_DISABLED_INACTIVE},
+    {DFCS_CAPTIONMAX, VellumDialogPainter::MAX_DISABLED, VellumDialogPainter::MAX_DISABLED_INACTIVE},
+    {DFCS_CAPTIONRESTORE, VellumDialogPainter::RESTORE_DISABLED, VellumDialogPainter::RESTORE_DISABLED_INACTIVE},
+    {DFCS_CAPTIONHELP, VellumDialogPainter::HELP_DISABLED, VellumDialogPainter::HELP_DISABLED_INACTIVE},
+};
 
 }  // namespace
 
@@ -164,6 +184,18 @@ void VellumDialogPainter::DrawRestoreButton(CDC& dc, const RECT& rect, bool pres
     drawCaptionButton(dc, rect, RESTORE_LOOKS, pressed, hot, active);
 }
 
+void VellumDialogPainter::DrawDisabledButton(CDC& dc, const RECT& rect, UINT button, bool active)
+{
+    // The bitmaps lie on the bar's colour.
+    for (size_t i = 0; i < sizeof(DISABLED_LOOKS) / sizeof(DISABLED_LOOKS[0]); ++i) {
+        const DisabledLook& look = DISABLED_LOOKS[i];
+        if (look.button == button) {
+            drawCaptionBitmap(dc, rect, barColor(active), active ? look.active : look.inactive);
+            return;
+        }
+    }
+}
+
 void VellumDialogPainter::DrawTitleText(CDC& dc, const RECT& rect, const CString& text, bool active)
 {
     // Left-aligned, vertically centred, cut with an ellipsis; an ampersand
@@ -201,7 +233,8 @@ void VellumDialogPainter::DrawTopMenuBarText(CDC& dc, const RECT& rect, const CS
         }
     }
     dc.FillSolidRect(&fillRect, fill);
-    drawMenuText(dc, textRect, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP, color);
+    // Tab stops every iTabLength (10) average characters.
+    drawMenuText(dc, textRect, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP, color);
 }
 
 void VellumDialogPainter::DrawMenuBarBkgnd(CDC& dc, const RECT& rect, UINT state)
@@ -219,7 +252,7 @@ void VellumDialogPainter::DrawMenuBarText(CDC& dc, const RECT& rect, const CStri
     COLORREF color = (state & ODS_GRAYED) != 0 ? DISABLED_TEXT : (selected ? WHITE : BLACK);
     CRect textRect(rect);
     textRect.left += ::GetSystemMetrics(SM_CXSMICON);
-    drawMenuText(dc, textRect, text, DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP, color);
+    drawMenuText(dc, textRect, text, DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP, color);
 
     if ((state & ODS_CHECKED) != 0)
         drawSymbol(dc, rect, (type & MFT_RADIOCHECK) != 0 ? DFCS_MENUBULLET : DFCS_MENUCHECK, selected);
@@ -233,26 +266,7 @@ void VellumDialogPainter::DrawMenuBarSeparator(CDC& dc, const RECT& rect)
 
 void VellumDialogPainter::drawSymbol(CDC& dc, const RECT& rect, UINT glyph, bool white)
 {
-    int w = ::GetSystemMetrics(SM_CXSMICON);
-    int h = rect.bottom - rect.top;
-    if (w <= 0 || h <= 0)
-        return;
-    CRect local(0, 0, w, h);
-
-    // The platform draws a black glyph on white.
-    OffscreenBuffer glyphPicture(dc, w, h);
-    if (!glyphPicture.IsReady())
-        return;
-    glyphPicture.GetDC().DrawFrameControl(&local, DFC_MENU, glyph);
-    if (!white) {
-        dc.TransparentBlt(rect.left, rect.top, w, h, &glyphPicture.GetDC(), 0, 0, w, h, WHITE);
-        return;
-    }
-
-    // Inverted, the glyph is white on black.
-    OffscreenBuffer inverted(dc, w, h);
-    if (!inverted.IsReady())
-        return;
-    inverted.GetDC().BitBlt(0, 0, w, h, &glyphPicture.GetDC(), 0, 0, NOTSRCCOPY);
-    dc.TransparentBlt(rect.left, rect.top, w, h, &inverted.GetDC(), 0, 0, w, h, BLACK);
+    CRect area(rect);
+    area.right = area.left + ::GetSystemMetrics(SM_CXSMICON);
+    DrawMenuGlyph(dc, area, glyph, white);
 }

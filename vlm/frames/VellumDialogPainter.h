@@ -29,6 +29,7 @@ public:
     virtual void DrawMenuBarBkgnd(CDC& dc, const RECT& rect, UINT state);
     virtual void DrawMenuBarText(CDC& dc, const RECT& rect, const CString& text, UINT state, UINT type);
     virtual void DrawMenuBarSeparator(CDC& dc, const RECT& rect);
+    virtual void DrawDisabledButton(CDC& dc, const RECT& rect, UINT button, bool active);
 
     // A menu glyph of the platform (DFCS_MENUCHECK, DFCS_MENUBULLET...) in an
     // area SM_CXSMICON wide and as high as the rectangle, at its top-left
@@ -43,5 +44,14 @@ public:
         MIN_PRESSED = 13276, MIN_HOT = 13277, MIN_ACTIVE = 13278, MIN_INACTIVE = 13288,
         RESTORE_PRESSED = 13280, RESTORE_HOT = 13281, RESTORE_ACTIVE = 13282, RESTORE_INACTIVE = 13289,
         HELP_PRESSED = 13629, HELP_HOT = 13630, HELP_ACTIVE = 13631, HELP_INACTIVE = 13633
+    };
+    // Bitmaps of the disabled caption buttons: on the active bar, on the
+    // inactive bar.
+    enum {
+        CLOSE_DISABLED = 13267, CLOSE_DISABLED_INACTIVE = 13283,
+        MAX_DISABLED = 13271, MAX_DISABLED_INACTIVE = 13285,
+        MIN_DISABLED = 13275, MIN_DISABLED_INACTIVE = 13287,
+        RESTORE_DISABLED = 13279, RESTORE_DISABLED_INACTIVE = 13290,
+        HELP_DISABLED = 13628, HELP_DISABLED_INACTIVE = 13632
     };
 };

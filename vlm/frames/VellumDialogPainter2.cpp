@@ -1,5 +1,7 @@
 #include "frames/VellumDialogPainter2.h"
 
+#include "core/SkinPalette.h"
+
 VellumDialogPainter2::VellumDialogPainter2()
 {
 }
@@ -22,7 +24,7 @@ void VellumDialogPainter2::DrawClient(CDC& dc, const RECT& rect)
 {
     VellumDialogPainter::DrawClient(dc, rect);
     CRect band(rect.left, rect.bottom - BAND_HEIGHT, rect.right, rect.bottom);
-    dc.FillSolidRect(&band, RGB(255, 255, 255));
+    dc.FillSolidRect(&band, SkinPalette::WHITE);
     CRect line(rect.left, rect.bottom - BAND_WITH_LINE, rect.right, rect.bottom - BAND_HEIGHT);
-    dc.FillSolidRect(&line, RGB(129, 157, 160));
+    dc.FillSolidRect(&line, SkinPalette::BAND_LINE);
 }

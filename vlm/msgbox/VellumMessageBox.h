@@ -6,7 +6,9 @@
 // The text may be given as a string or as the identifier of a string
 // resource; the identifier is loaded from the resources that are current for
 // the caller (not from the library). An empty caption shows the name of the
-// executable. Without a parent the box is centred on the desktop.
+// executable. Without a parent the box is centred on the monitor of the
+// active window. MB_TASKMODAL without a parent disables the thread's other
+// top-level windows while the box is open.
 #pragma once
 
 #include <afxwin.h>

@@ -15,7 +15,7 @@
 #define IDC_VLM_MSGBOX_BUTTON3  13008
 
 // Button captions; the values are those of the result codes they stand for
-// (IDOK ... IDNO).
+// (IDOK ... IDNO, IDHELP).
 #define IDS_VLM_MSGBOX_OK       1
 #define IDS_VLM_MSGBOX_CANCEL   2
 #define IDS_VLM_MSGBOX_ABORT    3
@@ -23,5 +23,6 @@
 #define IDS_VLM_MSGBOX_IGNORE   5
 #define IDS_VLM_MSGBOX_YES      6
 #define IDS_VLM_MSGBOX_NO       7
+#define IDS_VLM_MSGBOX_HELP     9
 
 #endif // VLM_RES_MSGBOX_IDS_H

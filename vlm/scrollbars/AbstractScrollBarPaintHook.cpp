@@ -385,9 +385,13 @@ int AbstractScrollBarPaintHook::ExceptScrollBarArea(HWND hWnd, BOOL except)
     }
     if (m_exceptCount == 0)
         return 0;
-    if (--m_exceptCount == 0)
+    // Still counted while the region goes: putting it back sends messages
+    // to the window (WM_WINDOWPOSCHANGING), whose handlers open sections of
+    // their own; with the count at 0 they would set the region again, and
+    // each removal would start another round.
+    if (m_exceptCount == 1)
         removeExceptRegion(hWnd);
-    return m_exceptCount;
+    return --m_exceptCount;
 }
 
 void AbstractScrollBarPaintHook::setExceptRegion(HWND hWnd)
@@ -770,7 +774,10 @@ LRESULT AbstractScrollBarPaintHook::WindowProcForListView(UINT message, WPARAM w
 
 LRESULT AbstractScrollBarPaintHook::WindowProcForTreeView(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == TV_INTERNAL_2100)
+    // The tree view brings its bars up to date while it paints (after an
+    // insertion, an expansion, a colour change), and the platform draws
+    // them at once.
+    if (message == TV_INTERNAL_2100 || message == WM_PAINT)
         return OnDefaultPaint();
     return CSubclassWnd::WindowProc(message, wParam, lParam);
 }

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "../controls/buttons/ControlHost.h"
+#include "ControlHost.h"
 
 using vlmtest::Image;
 
@@ -94,10 +94,19 @@ TEST(PaintCycle, SurfaceGrowsAndEachPictureStartsFromAFreshDcState)
         // Left behind on purpose: the next picture must not see them.
         dc.SetTextColor(RED);
         dc.SetBkMode(TRANSPARENT);
+        dc.SetTextAlign(TA_BOTTOM | TA_RIGHT);
+        dc.SetStretchBltMode(HALFTONE);
+        dc.SelectStockObject(WHITE_PEN);
     };
+    UINT alignSeen = 0;
+    int stretchSeen = 0;
+    HGDIOBJ penSeen = NULL;
     large.draw = [&](CDC& dc, const CRect& c) {
         textSeen[1] = dc.GetTextColor();
         modeSeen[1] = dc.GetBkMode();
+        alignSeen = dc.GetTextAlign();
+        stretchSeen = dc.GetStretchBltMode();
+        penSeen = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN);
         clientSeen[1] = c;
         dc.FillSolidRect(&c, RED);
     };
@@ -109,6 +118,9 @@ TEST(PaintCycle, SurfaceGrowsAndEachPictureStartsFromAFreshDcState)
     EXPECT_EQ(CRect(0, 0, 300, 200), clientSeen[1]);
     EXPECT_EQ(RGB(0, 0, 0), textSeen[1]);
     EXPECT_EQ(OPAQUE, modeSeen[1]);
+    EXPECT_EQ(UINT(TA_TOP | TA_LEFT), alignSeen);
+    EXPECT_EQ(BLACKONWHITE, stretchSeen);
+    EXPECT_EQ(::GetStockObject(BLACK_PEN), penSeen);   // the default pen of a fresh DC
 
     // Back to the small window, on the grown surface.
     small.Invalidate();

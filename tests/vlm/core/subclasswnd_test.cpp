@@ -365,3 +365,48 @@ TEST_F(SubclassWndTest, ScreenToWindow)
 }
 
 }  // namespace
+
+// A hook that unhooks itself while it handles a message and passes it on
+// (Default or the base WindowProc) still hands it to the hook that was next
+// older, or from the oldest to the procedure it had replaced; afterwards the
+// chain goes on without it.
+TEST_F(SubclassWndTest, HookRemovingItselfStillPassesTheMessageOn)
+{
+    enum Who { NEWEST, OLDEST, ONLY };
+    struct Case {
+        const char* name;
+        Who who;
+        bool base;  // the base WindowProc instead of Default
+        std::vector<Seen> first, after;
+    } cases[] = {
+        {"newest, Default", NEWEST, false, Path({"B", "A", "wnd"}), Path({"A", "wnd"})},
+        {"newest, base", NEWEST, true, Path({"B", "A", "wnd"}), Path({"A", "wnd"})},
+        {"oldest, Default", OLDEST, false, Path({"B", "A", "wnd"}), Path({"B", "wnd"})},
+        {"oldest, base", OLDEST, true, Path({"B", "A", "wnd"}), Path({"B", "wnd"})},
+        {"only, Default", ONLY, false, Path({"A", "wnd"}), Path({"wnd"})},
+        {"only, base", ONLY, true, Path({"A", "wnd"}), Path({"wnd"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hook a("A"), b("B");
+        a.HookWindow(&m_wnd);
+        if (c.who != ONLY)
+            b.HookWindow(&m_wnd);
+        Hook& leaving = c.who == NEWEST ? b : a;
+        leaving.onPing = [&c](Hook& self, UINT message, WPARAM wParam, LPARAM lParam) {
+            self.HookWindow(NULL);
+            return c.base ? self.CallBase(message, wParam, lParam) : self.CallDefault();
+        };
+        LRESULT result = 0;
+        EXPECT_EQ(c.first, Ping(1, &result));
+        EXPECT_EQ(7, result);
+        EXPECT_FALSE(leaving.IsHooked());
+        EXPECT_EQ(c.after, Ping(1, &result));
+        EXPECT_EQ(7, result);
+        if (c.who == ONLY)
+            EXPECT_EQ(m_ownProc, CurrentProc());
+        a.HookWindow(NULL);
+        b.HookWindow(NULL);
+        EXPECT_EQ(m_ownProc, CurrentProc());
+    }
+}

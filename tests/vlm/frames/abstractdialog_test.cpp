@@ -5,6 +5,8 @@
 
 #include <afxwin.h>
 #include <afxpriv.h>
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -788,7 +790,7 @@ TEST(DialogMenu, MeasuredItemSizes)
     CursorAway away;
     TestDialog dlg(IDD_WITH_MENU);
     ASSERT_TRUE(dlg.Open());
-    const UINT calc = DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
+    const UINT calc = DT_CALCRECT | DT_TABSTOP | DT_EXPANDTABS | DT_SINGLELINE | DT_VCENTER;
     int icon = ::GetSystemMetrics(SM_CXSMICON), iconHeight = ::GetSystemMetrics(SM_CYSMICON);
     struct Case { UINT data; const wchar_t* text; bool bar; } cases[] = {
         { 0xFFFFFF00, L"&File", true },
@@ -942,4 +944,122 @@ TEST(DialogFrame, NoLeaksAndNoPainter)
     vlmtest::PumpMessages();
     EXPECT_TRUE(bare.painter.calls.empty());
     EXPECT_TRUE(::IsWindow(bare.m_hWnd));
+}
+
+namespace {
+
+// A dialog that logs, behind the caption hook, which messages its own
+// procedure sees and whether the window was visible then, and that can run
+// a host action inside the processing of one message.
+class SequenceDialog : public TestDialog
+{
+public:
+    explicit SequenceDialog(UINT id) : TestDialog(id) {}
+
+    struct Seen {
+        UINT message;
+        WPARAM wParam;
+        bool visible;
+        bool operator==(const Seen& o) const
+        {
+            return message == o.message && wParam == o.wParam && visible == o.visible;
+        }
+    };
+    std::vector<UINT> watched;
+    std::vector<Seen> behindHook;
+    UINT actOn = 0;
+    std::function<void(HWND)> action;
+
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (std::find(watched.begin(), watched.end(), message) != watched.end())
+            behindHook.push_back(Seen{ message, message == WM_NCPAINT ? 0 : wParam,
+                                       (::GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0 });
+        if (message == actOn && action)
+            action(m_hWnd);
+        return TestDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const SequenceDialog::Seen& s)
+{
+    return os << std::hex << "0x" << s.message << "/" << s.wParam << (s.visible ? " visible" : " hidden");
+}
+
+}  // namespace
+
+// Caption activation in the style of a message-sequence table: in front of
+// the hook the dialog gets WM_NCACTIVATE and then the hook's own WM_NCPAINT;
+// behind it the platform's activation runs hidden with the effective state,
+// and the repaint runs visible.
+TEST(CaptionHookSequence, ActivationHidesDefaultThenRepaints)
+{
+    CursorAway away;
+    SequenceDialog dlg(IDD_CLOSE_ONLY);
+    ASSERT_TRUE(dlg.Open());
+    HWND hwnd = dlg.m_hWnd;
+    ::SetForegroundWindow(hwnd);
+    vlmtest::PumpMessages();
+    ASSERT_TRUE(dlg.Hook().IsActive());
+
+    vlmtest::MessageRecorder front;
+    front.Hook(hwnd);
+    dlg.watched = { WM_NCACTIVATE, WM_NCPAINT };
+    ::SendMessageW(hwnd, WM_NCACTIVATE, FALSE, 0);
+    std::vector<UINT> frontIds = front.Ids({ WM_NCACTIVATE, WM_NCPAINT });
+    EXPECT_EQ((std::vector<UINT>{ WM_NCACTIVATE, WM_NCPAINT }), frontIds);
+    const std::vector<SequenceDialog::Seen> expected = {
+        { WM_NCACTIVATE, FALSE, false },
+        { WM_NCPAINT, 0, true },
+    };
+    EXPECT_EQ(expected, dlg.behindHook);
+    EXPECT_FALSE(dlg.Hook().IsActive());
+    EXPECT_TRUE(::IsWindowVisible(hwnd));
+
+    // A disabled window is activated as inactive: nothing changes, no
+    // default processing runs.
+    dlg.behindHook.clear();
+    front.Clear();
+    ::EnableWindow(hwnd, FALSE);
+    ::SendMessageW(hwnd, WM_NCACTIVATE, TRUE, 0);
+    EXPECT_TRUE(dlg.behindHook.empty());
+    ::EnableWindow(hwnd, TRUE);
+    front.UnhookAll();
+}
+
+// Style changes made by the host inside the hidden default processing of the
+// caption hook survive it; only WS_VISIBLE is put back.
+TEST(CaptionHookSequence, StyleChangesInsideHiddenProcessingSurvive)
+{
+    CursorAway away;
+    struct Case { const char* name; UINT message; std::function<void(HWND)> send; } cases[] = {
+        { "WM_SETTEXT", WM_SETTEXT, [](HWND h) { ::SetWindowTextW(h, L"Changed"); } },
+        { "WM_NCACTIVATE", WM_NCACTIVATE, [](HWND h) { ::SendMessageW(h, WM_NCACTIVATE, FALSE, 0); } },
+        { "WM_INITMENU", WM_INITMENU,
+          [](HWND h) { ::SendMessageW(h, WM_INITMENU, (WPARAM)::GetSystemMenu(h, FALSE), 0); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SequenceDialog dlg(IDD_ALL_BUTTONS);
+        ASSERT_TRUE(dlg.Open());
+        HWND hwnd = dlg.m_hWnd;
+        ::SetForegroundWindow(hwnd);
+        vlmtest::PumpMessages();
+        ASSERT_TRUE(::GetWindowLongW(hwnd, GWL_STYLE) & WS_MAXIMIZEBOX);
+        bool hiddenDuring = false;
+        dlg.actOn = c.message;
+        dlg.action = [&](HWND h) {
+            hiddenDuring = (::GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) == 0;
+            ::SetWindowLongW(h, GWL_STYLE, (::GetWindowLongW(h, GWL_STYLE) & ~WS_MAXIMIZEBOX) | WS_DISABLED);
+        };
+        c.send(hwnd);
+        dlg.action = nullptr;
+        DWORD style = (DWORD)::GetWindowLongW(hwnd, GWL_STYLE);
+        EXPECT_TRUE(hiddenDuring);
+        EXPECT_TRUE(style & WS_VISIBLE);
+        EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+        EXPECT_TRUE(style & WS_DISABLED);
+        ::EnableWindow(hwnd, TRUE);
+    }
 }

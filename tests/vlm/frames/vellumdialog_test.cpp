@@ -51,49 +51,22 @@ CRect CloseCell(const CWnd& dlg)
 bool ShowsBitmapCentred(const Image& img, UINT id, const CRect& cell)
 {
     CBitmap* pBitmap = GetSkinBitmap(id);
-    if (pBitmap == NULL || pBitmap->GetSafeHandle() == NULL)
-        return false;
-    Image bm = vlmtest::GrabBitmap((HBITMAP)pBitmap->GetSafeHandle());
-    int x = cell.Width() > bm.Width() ? (cell.left + cell.right - bm.Width()) / 2 : cell.left;
-    int y = cell.Height() > bm.Height() ? (cell.top + cell.bottom - bm.Height()) / 2 : cell.top;
-    for (int j = 0; j < bm.Height() && j < cell.Height(); ++j)
-        for (int i = 0; i < bm.Width() && i < cell.Width(); ++i)
-            if (img.At(x + i, y + j) != bm.At(i, j))
-                return false;
-    return true;
+    return pBitmap != NULL && vlmtest::ShowsBitmapCentred(img, (HBITMAP)pBitmap->GetSafeHandle(), cell);
 }
 
 // Pixels of the platform's own caption colours in the picture.
 int ClassicCaptionPixels(const Image& img)
 {
-    const int colours[] = { COLOR_ACTIVECAPTION, COLOR_INACTIVECAPTION, COLOR_GRADIENTACTIVECAPTION,
-                            COLOR_GRADIENTINACTIVECAPTION, COLOR_CAPTIONTEXT, COLOR_INACTIVECAPTIONTEXT,
-                            COLOR_ACTIVEBORDER, COLOR_INACTIVEBORDER, COLOR_BTNFACE };
-    const COLORREF skin[] = { CLIENT_GREY, INACTIVE_GREY, OUTLINE, HIGHLIGHT, PRESSED_BLUE, BLACK, WHITE,
-                              RGB(172, 175, 179), RGB(172, 177, 179) };
-    int n = 0;
-    for (int c : colours) {
-        COLORREF sys = ::GetSysColor(c);
-        bool isSkin = false;
-        for (COLORREF s : skin)
-            isSkin = isSkin || s == sys;
-        if (!isSkin)
-            n += img.Count(R(0, 0, img.Width(), img.Height()), sys);
-    }
-    return n;
+    return vlmtest::SystemColourPixels(
+        img,
+        {COLOR_ACTIVECAPTION, COLOR_INACTIVECAPTION, COLOR_GRADIENTACTIVECAPTION, COLOR_GRADIENTINACTIVECAPTION,
+         COLOR_CAPTIONTEXT, COLOR_INACTIVECAPTIONTEXT, COLOR_ACTIVEBORDER, COLOR_INACTIVEBORDER, COLOR_BTNFACE},
+        {CLIENT_GREY, INACTIVE_GREY, OUTLINE, HIGHLIGHT, PRESSED_BLUE, BLACK, WHITE, RGB(172, 175, 179),
+         RGB(172, 177, 179)});
 }
 
 // Another top-level window, away from the dialogs, that takes the activation.
-struct OtherWindow {
-    HWND hwnd;
-    OtherWindow() : hwnd(vlmtest::CreateTestWindow(200, 100))
-    {
-        ::SetWindowPos(hwnd, HWND_TOP, 900, 600, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-        ::SetForegroundWindow(hwnd);
-        vlmtest::PumpFor(100);
-    }
-    ~OtherWindow() { ::DestroyWindow(hwnd); vlmtest::PumpMessages(); }
-};
+typedef vlmtest::ActiveElsewhere OtherWindow;
 
 // A dialog of a template, shown at (40, 40) and activated. The activation
 // goes through another window first: a window activated while its process
@@ -279,6 +252,8 @@ TEST(VellumDialogClient, BackgroundAndStaticBrush)
         last = (HBRUSH)d.dlg.SendMessage(WM_CTLCOLORSTATIC, (WPARAM)dc.GetSafeHdc(), (LPARAM)pText->m_hWnd);
     EXPECT_LE(probe.Growth(), 2);
     EXPECT_EQ(::GetObjectType(last), (DWORD)OBJ_BRUSH);
+    // One brush, made once, answers every request.
+    EXPECT_EQ(first, last);
 
     // An edit's colours are not the static brush.
     HBRUSH edit = (HBRUSH)d.dlg.SendMessage(WM_CTLCOLOREDIT, (WPARAM)dc.GetSafeHdc(), (LPARAM)pText->m_hWnd);

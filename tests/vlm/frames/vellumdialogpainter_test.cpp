@@ -148,6 +148,39 @@ TEST(DialogPainterCaptionButtons, LookPerFlags)
     }
 }
 
+// A caption button that cannot be used: the disabled bitmap of its kind on
+// the bar's colour, whatever the bar; the disabled bitmaps lie on that
+// colour and show a dim glyph.
+TEST(DialogPainterCaptionButtons, DisabledLookOnTheBar)
+{
+    struct Case { UINT button, active, inactive; } cases[] = {
+        { DFCS_CAPTIONCLOSE, 13267, 13283 },   { DFCS_CAPTIONMAX, 13271, 13285 },
+        { DFCS_CAPTIONMIN, 13275, 13287 },     { DFCS_CAPTIONRESTORE, 13279, 13290 },
+        { DFCS_CAPTIONHELP, 13628, 13632 },
+    };
+    VellumDialogPainter painter;
+    for (const Case& c : cases) {
+        for (bool active : { true, false }) {
+            SCOPED_TRACE(testing::Message() << "button " << c.button << " active " << active);
+            const UINT id = active ? c.active : c.inactive;
+            const COLORREF fill = active ? BLACK : INACTIVE_GREY;
+            CRect cell(3, 2, 3 + 31, 2 + 29);
+            Canvas canvas(40, 36);
+            painter.DrawDisabledButton(canvas.dc, cell, c.button, active);
+            Image img = canvas.Grab();
+            CSize size = BitmapSize(id);
+            ASSERT_GT(size.cx, 0);
+            int x = (cell.left + cell.right - size.cx) / 2, y = (cell.top + cell.bottom - size.cy) / 2;
+            EXPECT_TRUE(ShowsBitmapAt(img, id, x, y));
+            EXPECT_TRUE(img.IsUniform(R(cell.left, cell.top, cell.right, y), fill));
+            EXPECT_EQ(img.Count(R(0, 0, 40, 36), UNTOUCHED), 40 * 36 - cell.Width() * cell.Height());
+            Image bm = vlmtest::GrabBitmap((HBITMAP)GetSkinBitmap(id)->GetSafeHandle());
+            EXPECT_EQ(fill, bm.At(0, 0));
+            EXPECT_EQ(0, bm.Count(R(0, 0, bm.Width(), bm.Height()), WHITE)) << "no bright glyph";
+        }
+    }
+}
+
 // The bitmap of each look has the background of the fill behind it, so the
 // cell reads as one colour: glyph sizes as drawn by the skin.
 TEST(DialogPainterCaptionButtons, BitmapsMatchTheirFill)
@@ -372,6 +405,28 @@ TEST(DialogPainterDropDown, BackgroundTextAndMarks)
     EXPECT_NE(checkMark.Pixels(), bullet.Pixels());
 }
 
+// Menu item text has tab stops every 10 average characters (the text
+// parameters' tab length): the shortcut of "Open\tCtrl+O" starts there, on
+// a menu-bar item as in a drop-down.
+TEST(DialogPainterDropDown, TabStopsOfTenAverageCharacters)
+{
+    VellumDialogPainter painter;
+    const int icon = ::GetSystemMetrics(SM_CXSMICON);
+    Canvas probe(1, 1);
+    TEXTMETRICW tm = {};
+    probe.dc.GetTextMetrics(&tm);
+    const int stop = 10 * tm.tmAveCharWidth;
+    const int open = probe.dc.GetTextExtent(CString(L"Open")).cx;
+    ASSERT_LT(open + 4, stop);
+    Canvas canvas(300, 20);
+    painter.DrawMenuBarText(canvas.dc, R(0, 0, 300, 20), L"Open\tCtrl+O", 0, MFT_STRING);
+    Image img = canvas.Grab();
+    // The ink after "Open" begins at the tab stop (2 pixels of margin).
+    CRect shortcut = img.BoundsNot(WHITE, R(icon + 2 + open + 2, 0, 300, 20));
+    ASSERT_FALSE(shortcut.IsRectEmpty());
+    EXPECT_NEAR(icon + 2 + stop, shortcut.left, 1);
+}
+
 // A separator: white with a one-pixel line across the middle row.
 TEST(DialogPainterDropDown, Separator)
 {
@@ -433,6 +488,8 @@ TEST(DialogPainterSweep, NoLeaks)
                                         b ? MFT_RADIOCHECK : MFT_STRING);
                 painter.DrawMenuBarSeparator(dc, rc);
                 painter.drawSymbol(dc, rc, DFCS_MENUCHECK, a);
+                for (UINT button = DFCS_CAPTIONCLOSE; button <= DFCS_CAPTIONHELP; ++button)
+                    painter.DrawDisabledButton(dc, rc, button, b);
             }
         }
     };

@@ -30,7 +30,7 @@ namespace {
 const COLORREF CLIENT_GREY = RGB(215, 221, 224);
 const COLORREF STOP_RED = RGB(239, 88, 90);
 
-enum Action { ENTER, ESCAPE, CLICK1, CLICK2, CLICK3, CLOSE };
+enum Action { ENTER, ESCAPE, CLICK1, CLICK2, CLICK3, CLOSE, CLICK_HELP, COPY, TAB };
 
 // What the box showed when it came up.
 struct BoxState {
@@ -44,6 +44,8 @@ struct BoxState {
     std::wstring caption[3];
     std::wstring message;
     int focus = 0;                // 1 to 3: the button with the focus
+    int defaultButton = 0;        // 1 to 3: the one that answers DLGC_DEFPUSHBUTTON
+    DWORD defId = 0;              // DM_GETDEFID
     HBITMAP image = NULL;         // the icon control's bitmap
     HINSTANCE resources = NULL;   // current resource module while the box is open
     HINSTANCE savedSlot = NULL;
@@ -53,6 +55,14 @@ struct BoxState {
     bool active = false;          // the box is the active window
     COLORREF captionPixel = CLR_INVALID;
     HWND owner = NULL;
+    DWORD exStyle = 0;
+    DWORD textStyle = 0, textExStyle = 0;
+    bool foreground = false;
+    bool helpVisible = false;
+    CRect help;                   // the Help button, client coordinates
+    std::wstring helpCaption;
+    std::vector<HWND> watched;    // windows whose enabled state is recorded
+    std::vector<bool> watchedEnabled;
 };
 
 struct Driver {
@@ -115,7 +125,10 @@ void Capture(HWND box, BoxState& s)
         s.caption[i] = TextOf(button);
         if (button == focus)
             s.focus = i + 1;
+        if (::SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+            s.defaultButton = i + 1;
     }
+    s.defId = (DWORD)::SendMessageW(box, DM_GETDEFID, 0, 0);
     s.image = (HBITMAP)::SendDlgItemMessageW(box, IDC_VLM_MSGBOX_ICON, STM_GETIMAGE, IMAGE_BITMAP, 0);
     s.resources = AfxGetResourceHandle();
     s.savedSlot = GetSavedResourceHandle();
@@ -127,14 +140,38 @@ void Capture(HWND box, BoxState& s)
     Image whole = vlmtest::GrabWindow(box);
     s.captionPixel = whole.At(whole.Width() / 2, ::GetSystemMetrics(SM_CYDLGFRAME) + 3);
     s.ownerEnabled = s.owner == NULL || ::IsWindowEnabled(s.owner);
+    s.exStyle = (DWORD)::GetWindowLongW(box, GWL_EXSTYLE);
+    HWND text = ::GetDlgItem(box, IDC_VLM_MSGBOX_TEXT);
+    s.textStyle = (DWORD)::GetWindowLongW(text, GWL_STYLE);
+    s.textExStyle = (DWORD)::GetWindowLongW(text, GWL_EXSTYLE);
+    s.foreground = ::GetForegroundWindow() == box;
+    if (HWND help = ::GetDlgItem(box, IDHELP)) {
+        s.helpVisible = (::GetWindowLongW(help, GWL_STYLE) & WS_VISIBLE) != 0;
+        s.help = ClientRectOf(box, IDHELP);
+        s.helpCaption = TextOf(help);
+        if (help == focus)
+            s.focus = 4;
+    }
+    s.watchedEnabled.clear();
+    for (HWND w : s.watched)
+        s.watchedEnabled.push_back(::IsWindowEnabled(w) != FALSE);
+}
+
+void SetControlKey(bool down)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    ::SetKeyboardState(keys);
 }
 
 void Perform(HWND box, Action action)
 {
     switch (action) {
     case ENTER:
-    case ESCAPE: {
-        WPARAM key = action == ENTER ? VK_RETURN : VK_ESCAPE;
+    case ESCAPE:
+    case TAB: {
+        WPARAM key = action == ENTER ? VK_RETURN : action == TAB ? VK_TAB : VK_ESCAPE;
         HWND target = ::GetFocus() != NULL ? ::GetFocus() : box;
         ::PostMessageW(target, WM_KEYDOWN, key, 1);
         ::PostMessageW(target, WM_KEYUP, key, 0xC0000001);
@@ -142,8 +179,9 @@ void Perform(HWND box, Action action)
     }
     case CLICK1:
     case CLICK2:
-    case CLICK3: {
-        HWND button = ::GetDlgItem(box, BUTTON_IDS[action - CLICK1]);
+    case CLICK3:
+    case CLICK_HELP: {
+        HWND button = ::GetDlgItem(box, action == CLICK_HELP ? IDHELP : BUTTON_IDS[action - CLICK1]);
         CRect rc;
         ::GetClientRect(button, &rc);
         LPARAM at = MAKELPARAM(rc.Width() / 2, rc.Height() / 2);
@@ -154,6 +192,15 @@ void Perform(HWND box, Action action)
     case CLOSE:
         ::PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
+    case COPY: {
+        // Ctrl held (the thread's key state, until the next tick), C pressed
+        // on the focused button.
+        SetControlKey(true);
+        HWND target = ::GetFocus() != NULL ? ::GetFocus() : box;
+        ::PostMessageW(target, WM_KEYDOWN, 'C', 1);
+        ::PostMessageW(target, WM_KEYUP, 'C', 0xC0000001);
+        break;
+    }
     }
 }
 
@@ -163,6 +210,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
     HWND box = d != nullptr ? FindBox() : NULL;
     if (box == NULL)
         return;
+    SetControlKey(false);
     if (!d->state.seen)
         Capture(box, d->state);
     if (d->next < d->script.size()) {
@@ -179,6 +227,8 @@ int RunBox(const std::function<int()>& call, const std::vector<Action>& script, 
 {
     Driver driver;
     driver.script = script;
+    if (state)
+        driver.state.watched = state->watched;
     g_driver = &driver;
     UINT_PTR timer = ::SetTimer(NULL, 0, 40, Tick);
     int result = call();
@@ -291,6 +341,31 @@ TEST(MsgBox, DefaultButtonEnterEscapeAndCloseFollowTheSet)
         EXPECT_EQ(c.result, Show(L"Proceed?", c.type, c.script, &s));
         ASSERT_TRUE(s.seen);
         EXPECT_EQ(c.focus, s.focus);
+    }
+}
+
+// The focused button is the box's default push button, and the default
+// moves with the focus: Tab then Enter acts on the button Tab went to.
+TEST(MsgBox, DefaultPushButtonFollowsTheFocus)
+{
+    struct Case {
+        UINT type;
+        std::vector<Action> script;
+        int result;
+    } cases[] = {
+        {MB_YESNOCANCEL, {TAB, ENTER}, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, {TAB, ENTER}, IDCANCEL},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, {TAB, ENTER}, IDYES},
+        {MB_OKCANCEL, {TAB, TAB, ENTER}, IDOK},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, {TAB, TAB, ENTER}, IDRETRY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type 0x" << std::hex << c.type);
+        BoxState s;
+        EXPECT_EQ(c.result, Show(L"Proceed?", c.type, c.script, &s));
+        ASSERT_TRUE(s.seen);
+        EXPECT_EQ(s.focus, s.defaultButton);
+        EXPECT_EQ(DWORD(MAKELONG(BUTTON_IDS[s.focus - 1], DC_HASDEFID)), s.defId);
     }
 }
 
@@ -516,6 +591,275 @@ TEST(MsgBox, RepeatedBoxesDoNotLeakGdiObjects)
     for (int i = 0; i < 8; ++i)
         Show(L"Again and again\nand again", MB_YESNOCANCEL | MB_ICONEXCLAMATION, {CLICK3});
     EXPECT_LE(probe.Growth(), 4);
+}
+
+// The box keeps to the work area of its monitor, as the platform's box does:
+// a long message wraps at three quarters of the work area's width (less the
+// frame, the text's left edge and the margin), a tall message is shown in
+// full while it fits and cut above the buttons when it does not, and a long
+// title widens the box up to the work area.
+TEST(MsgBox, LongMessagesAndTitlesKeepTheBoxInsideTheWorkArea)
+{
+    RECT workArea;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    const CRect work(workArea);
+    ASSERT_EQ(CSize(1280, 1024), work.Size()) << "the test display";
+
+    CString words;
+    while (words.GetLength() < 400)
+        words += L"Lorem ipsum dolor sit amet, consectetur adipiscing elit. ";
+    words = words.Left(400);
+    CString lines60, lines200;
+    for (int i = 1; i <= 200; ++i) {
+        CString line;
+        line.Format(L"Line %d\n", i);
+        if (i <= 60)
+            lines60 += line;
+        lines200 += line;
+    }
+    lines60.TrimRight(L"\n");
+    lines200.TrimRight(L"\n");
+
+    struct Case {
+        const char* name;
+        const CString* text;
+        int lines;          // lines the text control holds; 0: wrapped, -1: cut at the work area
+    };
+    const Case cases[] = {
+        {"400 characters", &words, 0},
+        {"60 lines", &lines60, 60},
+        {"200 lines", &lines200, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxState s;
+        EXPECT_EQ(IDOK, Show(*c.text, MB_OK | MB_ICONASTERISK, {ENTER}, &s));
+        ASSERT_TRUE(s.seen);
+        CRect inside;
+        EXPECT_TRUE(inside.IntersectRect(s.window, work) && inside == s.window) << "the box lies in the work area";
+        const int line = LineExtent(s.font, L"Line 1").cy;
+        const int frameLeft = s.origin.x - s.window.left;
+        const int wrap = work.Width() * 3 / 4 - frameLeft - 71 - 15;
+        if (c.lines == 0) {
+            EXPECT_LE(s.text.Width(), wrap);
+            EXPECT_GT(s.text.Width(), wrap * 3 / 4) << "lines are filled before they wrap";
+            EXPECT_GE(s.text.Height(), 3 * line);
+            // The control breaks the lines where they were measured: the
+            // last line has ink.
+            CRect lastLine(s.text.left, s.text.bottom - line, s.text.right, s.text.bottom);
+            EXPECT_FALSE(CRect(s.pixels.BoundsNot(CLIENT_GREY, lastLine)).IsRectEmpty());
+        } else if (c.lines > 0) {
+            EXPECT_EQ(c.lines * line, s.text.Height());
+        } else {
+            EXPECT_EQ(work.Height(), s.window.Height()) << "as tall as the work area";
+            EXPECT_LT(s.text.Height(), 200 * line);
+        }
+        EXPECT_EQ(s.text.bottom + 14, s.button[0].top);
+        EXPECT_EQ(s.origin.y + s.button[0].bottom + 15, s.window.bottom) << "the button stays inside the box";
+    }
+
+    // Titles: a long one widens the box so that it is not cut (the caption
+    // reserves one caption-button width at its right end), a longer one
+    // makes it as wide as the work area; the button is centred in the box.
+    NONCLIENTMETRICSW ncm = {};
+    ncm.cbSize = 500;
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 500, &ncm, 0));
+    CString longTitle = L"A title that is a good deal longer than the message and its single button";
+    CString hugeTitle;
+    while (hugeTitle.GetLength() < 400)
+        hugeTitle += L"Much too long a title for any screen. ";
+    BoxState plain, titled, huge;
+    Show(L"Hi", MB_OK, {ENTER}, &plain, L"Short");
+    Show(L"Hi", MB_OK, {ENTER}, &titled, longTitle);
+    Show(L"Hi", MB_OK, {ENTER}, &huge, hugeTitle);
+    ASSERT_TRUE(plain.seen && titled.seen && huge.seen);
+    const int titleWidth = LineExtent(ncm.lfCaptionFont, longTitle).cx;
+    const int needed = titleWidth + 2 * ::GetSystemMetrics(SM_CXDLGFRAME) + 3 + ncm.iCaptionWidth;
+    EXPECT_LT(plain.window.Width(), needed);
+    EXPECT_GE(titled.window.Width(), needed);
+    EXPECT_LE(titled.window.Width(), needed + 2);
+    EXPECT_EQ(work.Width(), huge.window.Width());
+    EXPECT_EQ(work.left, huge.window.left);
+    for (const BoxState* b : {&titled, &huge}) {
+        const int right = b->window.right - b->origin.x - 15;
+        EXPECT_EQ((right + 15 - 88) / 2, b->button[0].left) << "the button is centred in the box";
+    }
+}
+
+// MB_RIGHT right-aligns the message; MB_RTLREADING gives the message and the
+// title right-to-left reading order; MB_TOPMOST and MB_SYSTEMMODAL keep the
+// box above other windows; MB_SETFOREGROUND makes it the foreground window.
+TEST(MsgBox, AlignmentReadingOrderTopmostAndForegroundFlags)
+{
+    const wchar_t* text = L"Short\nA much longer second line of text";
+    BoxState left, right;
+    Show(text, MB_OK, {ENTER}, &left);
+    Show(text, MB_OK | MB_RIGHT, {ENTER}, &right);
+    ASSERT_TRUE(left.seen && right.seen);
+    ASSERT_EQ(left.text, right.text);
+    const int line = LineExtent(left.font, L"Short").cy;
+    CRect firstLine(left.text.left, left.text.top, left.text.right, left.text.top + line);
+    CRect inkLeft = left.pixels.BoundsNot(CLIENT_GREY, firstLine);
+    CRect inkRight = right.pixels.BoundsNot(CLIENT_GREY, firstLine);
+    EXPECT_LT(inkLeft.left, left.text.left + 3);
+    EXPECT_GT(inkRight.left, right.text.left + right.text.Width() / 2);
+    EXPECT_GE(inkRight.right, right.text.right - 2);
+
+    struct Case {
+        UINT flags;
+        bool rtl, topmost;
+    };
+    const Case cases[] = {
+        {0, false, false},
+        {MB_RTLREADING, true, false},
+        {MB_TOPMOST, false, true},
+        {MB_SYSTEMMODAL, false, true},
+        {MB_SETFOREGROUND, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "flags 0x" << std::hex << c.flags);
+        BoxState s;
+        EXPECT_EQ(IDOK, Show(L"Flags", MB_OK | c.flags, {ENTER}, &s));
+        ASSERT_TRUE(s.seen);
+        EXPECT_EQ(c.rtl, (s.textExStyle & WS_EX_RTLREADING) != 0);
+        EXPECT_EQ(c.rtl, (s.exStyle & WS_EX_RTLREADING) != 0);
+        EXPECT_EQ(c.topmost, (s.exStyle & WS_EX_TOPMOST) != 0);
+        if (c.flags == MB_SETFOREGROUND) {
+            EXPECT_TRUE(s.foreground);
+        }
+    }
+}
+
+// MB_TASKMODAL without an owner disables the thread's other top-level
+// windows while the box is up and enables them again afterwards; a window
+// the host had disabled stays disabled. With an owner only the owner is
+// disabled, as for every modal box.
+TEST(MsgBox, TaskModalDisablesTheThreadsWindowsWhileTheBoxIsUp)
+{
+    HWND first = vlmtest::CreateTestWindow(200, 100);
+    HWND second = vlmtest::CreateTestWindow(200, 100);
+    HWND disabled = vlmtest::CreateTestWindow(200, 100);
+    ::EnableWindow(disabled, FALSE);
+    ::SetForegroundWindow(first);
+    vlmtest::PumpFor(50);
+
+    BoxState s;
+    s.watched = {first, second, disabled};
+    EXPECT_EQ(IDOK, Show(L"Task modal", MB_OK | MB_TASKMODAL, {ENTER}, &s));
+    ASSERT_TRUE(s.seen);
+    EXPECT_EQ((std::vector<bool>{false, false, false}), s.watchedEnabled);
+    EXPECT_TRUE(::IsWindowEnabled(first));
+    EXPECT_TRUE(::IsWindowEnabled(second));
+    EXPECT_FALSE(::IsWindowEnabled(disabled));
+    EXPECT_EQ(first, ::GetActiveWindow()) << "the activation comes back";
+
+    s = BoxState();
+    s.watched = {first, second};
+    CWnd* owner = CWnd::FromHandle(first);
+    EXPECT_EQ(IDOK, RunBox([&] { return VellumMessageBox(L"Owned", L"", MB_OK | MB_TASKMODAL, owner); }, {ENTER}, &s));
+    ASSERT_TRUE(s.seen);
+    EXPECT_EQ((std::vector<bool>{false, true}), s.watchedEnabled);
+    EXPECT_TRUE(::IsWindowEnabled(first));
+
+    for (HWND w : {first, second, disabled})
+        ::DestroyWindow(w);
+    vlmtest::PumpMessages();
+}
+
+// MB_HELP adds a Help button at the end of the row; clicking it (or F1)
+// sends WM_HELP to the owner and leaves the box open. MB_DEFBUTTON2 of an OK
+// box with Help puts the focus on Help, and Enter there asks for help too.
+TEST(MsgBox, HelpButtonSendsWmHelpToTheOwner)
+{
+    HWND owner = vlmtest::CreateTestWindow(300, 200);
+    ::SetForegroundWindow(owner);
+    vlmtest::PumpFor(50);
+    vlmtest::MessageRecorder recorder;
+    recorder.Hook(owner);
+    CWnd* ownerWnd = CWnd::FromHandle(owner);
+
+    struct Case {
+        UINT type;
+        std::vector<Action> script;
+        int result, focus, helps, buttons;
+    };
+    const Case cases[] = {
+        {MB_OK | MB_HELP, {CLICK_HELP, CLICK1}, IDOK, 1, 1, 1},
+        {MB_YESNOCANCEL | MB_HELP, {CLICK_HELP, CLICK_HELP, CLICK2}, IDNO, 1, 2, 3},
+        {MB_OK | MB_HELP | MB_DEFBUTTON2, {ENTER, CLICK1}, IDOK, 4, 1, 1},
+        {MB_YESNOCANCEL | MB_HELP | MB_DEFBUTTON4, {ESCAPE}, IDCANCEL, 4, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type 0x" << std::hex << c.type);
+        recorder.Clear();
+        BoxState s;
+        EXPECT_EQ(c.result, RunBox([&] { return VellumMessageBox(L"Need help?", L"Help", c.type, ownerWnd); },
+                                   c.script, &s));
+        ASSERT_TRUE(s.seen);
+        EXPECT_EQ(c.helps, recorder.CountOf(WM_HELP, owner));
+        EXPECT_EQ(c.focus, s.focus);
+        EXPECT_TRUE(s.helpVisible);
+        EXPECT_EQ(L"Help", s.helpCaption);
+        const int x = s.button[0].left + 94 * c.buttons;
+        EXPECT_EQ(CRect(x, s.button[0].top, x + 88, s.button[0].bottom), s.help) << "after the last button";
+        EXPECT_EQ(s.origin.x + s.help.right + 15, s.window.right);
+    }
+
+    // F1 in the box (WM_HELP reaching the box) goes to the owner as well.
+    recorder.Clear();
+    RunBox([&] {
+        ::SetTimer(NULL, 0, 60, [](HWND, UINT, UINT_PTR id, DWORD) {
+            ::KillTimer(NULL, id);
+            HELPINFO info = {sizeof(info)};
+            ::SendMessageW(FindBox(), WM_HELP, 0, (LPARAM)&info);
+        });
+        return VellumMessageBox(L"F1", L"Help", MB_OK | MB_HELP, ownerWnd);
+    }, {ESCAPE, ESCAPE, ENTER});
+    EXPECT_EQ(1, recorder.CountOf(WM_HELP, owner));
+
+    // Without MB_HELP there is no Help button and F1 does nothing.
+    BoxState s;
+    recorder.Clear();
+    Show(L"No help", MB_OK, {ENTER}, &s);
+    EXPECT_FALSE(s.helpVisible);
+    EXPECT_EQ(0, recorder.CountOf(WM_HELP, owner));
+
+    recorder.UnhookAll();
+    ::DestroyWindow(owner);
+    vlmtest::PumpMessages();
+}
+
+// Ctrl+C copies the box as the platform's box does: title, message and the
+// shown buttons' captions without their mnemonic marks, between lines of 27
+// dashes.
+TEST(MsgBox, CtrlCCopiesTheBoxInThePlatformsLayout)
+{
+    struct Case {
+        UINT type;
+        const wchar_t* captions;
+    };
+    const Case cases[] = {
+        {MB_OK, L"OK   "},
+        {MB_YESNOCANCEL, L"Yes   No   Cancel   "},
+        {MB_ABORTRETRYIGNORE | MB_HELP, L"Abort   Retry   Ignore   Help   "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type 0x" << std::hex << c.type);
+        ASSERT_TRUE(::OpenClipboard(NULL));
+        ::EmptyClipboard();
+        ::CloseClipboard();
+        Show(L"Copy me & paste", c.type, {COPY, CLICK1}, nullptr, L"The title");
+
+        ASSERT_TRUE(::OpenClipboard(NULL));
+        std::wstring copied;
+        if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+            copied = static_cast<const wchar_t*>(::GlobalLock(data));
+            ::GlobalUnlock(data);
+        }
+        ::CloseClipboard();
+        const std::wstring line = L"---------------------------\r\n";
+        EXPECT_EQ(line + L"The title\r\n" + line + L"Copy me & paste\r\n" + line + c.captions + L"\r\n" + line, copied);
+    }
 }
 
 // Run by the locale entries of the test list (LC_ALL and

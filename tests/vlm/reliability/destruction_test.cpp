@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "../controls/buttons/ControlHost.h"
+#include "ControlHost.h"
 #include "Graveyard.h"
 #include "destruction_test_ids.h"
 

@@ -21,33 +21,34 @@ struct Language {
     WORD pointSize;
     BYTE charSet;
     const wchar_t* captions[7];   // string resources 1 to 7
+    const wchar_t* help;          // string resource 9, the Help button of MB_HELP
 };
 
 const Language kLanguages[] = {
     {1028, L"新細明體", 9, CHINESEBIG5_CHARSET,
-     {L"確定", L"取消", L"中止(&A)", L"重試(&R)", L"略過(&I)", L"是(&Y)", L"否(&N)"}},
+     {L"確定", L"取消", L"中止(&A)", L"重試(&R)", L"略過(&I)", L"是(&Y)", L"否(&N)"}, L"說明"},
     {1031, L"Tahoma", 8, DEFAULT_CHARSET,
-     {L"OK", L"Abbrechen", L"A&bbrechen", L"Wieder&holen", L"&Ignorieren", L"&Ja", L"&Nein"}},
+     {L"OK", L"Abbrechen", L"A&bbrechen", L"Wieder&holen", L"&Ignorieren", L"&Ja", L"&Nein"}, L"Hilfe"},
     {1032, L"Tahoma", 8, GREEK_CHARSET,
-     {L"OK", L"Άκυρο", L"&Ματαίωση", L"&Επανάληψη", L"Παρά&βλεψη", L"&Ναι", L"Ό&χι"}},
+     {L"OK", L"Άκυρο", L"&Ματαίωση", L"&Επανάληψη", L"Παρά&βλεψη", L"&Ναι", L"Ό&χι"}, L"Βοήθεια"},
     {1033, L"Tahoma", 8, DEFAULT_CHARSET,
-     {L"OK", L"Cancel", L"&Abort", L"&Retry", L"&Ignore", L"&Yes", L"&No"}},
+     {L"OK", L"Cancel", L"&Abort", L"&Retry", L"&Ignore", L"&Yes", L"&No"}, L"Help"},
     {1036, L"Tahoma", 8, DEFAULT_CHARSET,
-     {L"OK", L"Annuler", L"&Abandonner", L"&Recommencer", L"&Ignorer", L"&Oui", L"&Non"}},
+     {L"OK", L"Annuler", L"&Abandonner", L"&Recommencer", L"&Ignorer", L"&Oui", L"&Non"}, L"Aide"},
     {1040, L"Tahoma", 8, DEFAULT_CHARSET,
-     {L"OK", L"Annulla", L"In&terrompi", L"&Riprova", L"&Ignora", L"&Sì", L"&No"}},
+     {L"OK", L"Annulla", L"In&terrompi", L"&Riprova", L"&Ignora", L"&Sì", L"&No"}, L"Guida"},
     {1041, L"ＭＳ Ｐゴシック", 9, SHIFTJIS_CHARSET,
-     {L"OK", L"キャンセル", L"中止(&A)", L"再試行(&R)", L"無視(&I)", L"はい(&Y)", L"いいえ(&N)"}},
+     {L"OK", L"キャンセル", L"中止(&A)", L"再試行(&R)", L"無視(&I)", L"はい(&Y)", L"いいえ(&N)"}, L"ヘルプ"},
     {1042, L"굴림", 9, HANGUL_CHARSET,
-     {L"확인", L"취소", L"중단(&A)", L"다시 시도(&R)", L"무시(&I)", L"예(&Y)", L"아니오(&N)"}},
+     {L"확인", L"취소", L"중단(&A)", L"다시 시도(&R)", L"무시(&I)", L"예(&Y)", L"아니오(&N)"}, L"도움말"},
     {1049, L"Tahoma", 8, RUSSIAN_CHARSET,
-     {L"ОК", L"Отмена", L"Пр&ервать", L"По&втор", L"&Пропустить", L"&Да", L"&Нет"}},
+     {L"ОК", L"Отмена", L"Пр&ервать", L"По&втор", L"&Пропустить", L"&Да", L"&Нет"}, L"Справка"},
     {2052, L"宋体", 9, GB2312_CHARSET,
-     {L"确定", L"取消", L"终止(&A)", L"重试(&R)", L"忽略(&I)", L"是(&Y)", L"否(&N)"}},
+     {L"确定", L"取消", L"终止(&A)", L"重试(&R)", L"忽略(&I)", L"是(&Y)", L"否(&N)"}, L"帮助"},
     {2070, L"Tahoma", 8, DEFAULT_CHARSET,
-     {L"OK", L"Cancelar", L"&Abortar", L"&Repetir", L"&Ignorar", L"&Sim", L"&Não"}},
+     {L"OK", L"Cancelar", L"&Abortar", L"&Repetir", L"&Ignorar", L"&Sim", L"&Não"}, L"Ajuda"},
     {3082, L"Tahoma", 8, DEFAULT_CHARSET,
-     {L"Aceptar", L"Cancelar", L"&Anular", L"&Reintentar", L"Om&itir", L"&Sì", L"&No"}},
+     {L"Aceptar", L"Cancelar", L"&Anular", L"&Reintentar", L"Om&itir", L"&Sì", L"&No"}, L"Ayuda"},
 };
 
 const Language* FindLanguage(LANGID id)
@@ -271,7 +272,7 @@ protected:
 TEST_F(MsgBoxResources, TemplateAndCaptionsExistInExactlyTheTwelveLanguages)
 {
     EXPECT_EQ(AllLanguageIds(), ResourceLanguages(RT_DIALOG, MAKEINTRESOURCEW(IDD_VLM_MSGBOX)));
-    // Strings 1 to 7 live in block 1 (identifiers 0 to 15).
+    // Strings 1 to 7 and 9 live in block 1 (identifiers 0 to 15).
     EXPECT_EQ(AllLanguageIds(), ResourceLanguages(RT_STRING, MAKEINTRESOURCEW(1)));
 }
 
@@ -289,7 +290,8 @@ TEST_F(MsgBoxResources, CaptionsOfEveryLanguageAreExact)
             EXPECT_WSTREQ_DUMP(language.captions[id - 1], strings[id]);
         }
         for (int id = 8; id < 16; ++id)
-            EXPECT_EQ(L"", strings[id]) << "string " << id;
+            EXPECT_EQ(id == IDS_VLM_MSGBOX_HELP ? std::wstring(language.help) : std::wstring(), strings[id])
+                << "string " << id;
     }
 }
 

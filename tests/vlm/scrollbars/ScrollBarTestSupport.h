@@ -10,7 +10,7 @@
 
 #include <Vlm.h>
 
-#include "../controls/buttons/ControlHost.h"
+#include "ControlHost.h"
 
 // The hook with its geometry and state in reach of the tests.
 class ProbeHook : public VellumScrollBarPaintHook

@@ -1,46 +1,38 @@
 #include "controls/buttons/AbstractButton.h"
 
+#include "controls/buttons/ButtonLook_p.h"
+#include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
+#include "core/PaintCycle.h"
 
-#include <commctrl.h>
-
-// ---- AbstractButtonPainter
-
-AbstractButtonPainter::AbstractButtonPainter()
+// The complete picture of a push button, face and focus mark: from the
+// button's own state, or from an owner-draw request.
+class AbstractButtonPicture : public PaintTarget
 {
-}
+public:
+    AbstractButtonPicture(AbstractButton& button, DRAWITEMSTRUCT* pItem = NULL)
+        : m_button(button), m_pItem(pItem) {}
 
-AbstractButtonPainter::AbstractButtonPainter(const AbstractButtonPainter&)
-{
-}
+    virtual void Draw(CDC& dc, const CRect& client)
+    {
+        if (m_pItem != NULL)
+            m_button.drawImpl(dc, client, m_pItem);
+        else
+            m_button.drawImpl(dc, client);
+        m_button.drawFocus(dc, client);
+    }
 
-AbstractButtonPainter& AbstractButtonPainter::operator=(const AbstractButtonPainter&)
-{
-    return *this;
-}
-
-AbstractButtonPainter::~AbstractButtonPainter()
-{
-}
-
-void AbstractButtonPainter::drawText(CDC& dc, const RECT& rect, COLORREF color, const CString& text)
-{
-    DrawTextRestoring(dc, rect, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, color, CLR_NONE);
-}
-
-void AbstractButtonPainter::drawDownText(CDC& dc, const RECT& rect, COLORREF color, const CString& text)
-{
-    CRect moved(rect.left + 2, rect.top + 2, rect.right, rect.bottom);
-    drawText(dc, moved, color, text);
-}
-
-// ---- AbstractButton
+private:
+    AbstractButton& m_button;
+    DRAWITEMSTRUCT* m_pItem;
+};
 
 BEGIN_MESSAGE_MAP(AbstractButton, CButton)
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_SETFOCUS()
@@ -48,10 +40,11 @@ BEGIN_MESSAGE_MAP(AbstractButton, CButton)
     ON_WM_ENABLE()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractButton::AbstractButton()
-    : m_hot(false), m_pressed(false), m_painter(NULL)
+    : m_hot(false), m_pressed(false), m_painter(NULL), m_defaultButton(false)
 {
 }
 
@@ -64,34 +57,81 @@ void AbstractButton::SetPainter(AbstractButtonPainter* painter)
     m_painter = painter;
 }
 
-void AbstractButton::invalidate()
-{
-    InvalidateWhole(*this);
-}
-
 void AbstractButton::PreSubclassWindow()
 {
     CButton::PreSubclassWindow();
+    m_defaultButton = (GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     ModifyStyle(0, BS_OWNERDRAW, 0);
 }
 
 LRESULT AbstractButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SETTEXT) {
+    switch (message) {
+    case WM_SETTEXT: {
         // The platform clears the old caption on the screen before it asks
         // for the owner-drawn picture; keep that off the screen.
-        LRESULT result;
-        {
-            HiddenScope hidden(*this);
-            result = CButton::WindowProc(message, wParam, lParam);
-        }
-        invalidate();
+        HiddenRepaint hidden(*this);
+        return CButton::WindowProc(message, wParam, lParam);
+    }
+    case WM_GETDLGCODE:
+        return dialogCode(wParam, lParam);
+    case BM_SETSTYLE:
+        return setButtonStyle(wParam, lParam);
+    case BM_SETSTATE: {
+        // Sent by the platform itself whenever a press starts or ends,
+        // however it ends (release, lost focus or capture, disabling).
+        LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        followPushedState();
         return result;
     }
-    LRESULT result = CButton::WindowProc(message, wParam, lParam);
-    if (message == BM_SETSTATE)
-        invalidate();
-    return result;
+    case WM_UPDATEUISTATE: {
+        // The focus outline and the underlines follow the new state.
+        LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        InvalidateWhole(*this);
+        return result;
+    }
+    default:
+        return CButton::WindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT AbstractButton::dialogCode(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT code = CButton::WindowProc(WM_GETDLGCODE, wParam, lParam);
+    code &= ~(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+    return code | (m_defaultButton ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
+LRESULT AbstractButton::setButtonStyle(WPARAM wParam, LPARAM lParam)
+{
+    UINT type = (UINT)wParam & BS_TYPEMASK;
+    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+        bool wasDefault = m_defaultButton;
+        m_defaultButton = (type == BS_DEFPUSHBUTTON);
+        wParam = (wParam & ~(WPARAM)BS_TYPEMASK) | BS_OWNERDRAW;
+        if (wasDefault == m_defaultButton && (GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW)
+            return 0;   // nothing changes, not even the picture
+    }
+    return CButton::WindowProc(BM_SETSTYLE, wParam, lParam);
+}
+
+void AbstractButton::followPushedState()
+{
+    if (!::IsWindow(m_hWnd))
+        return;
+    bool pushed = (GetState() & BST_PUSHED) != 0;
+    if (pushed != m_pressed) {
+        m_pressed = pushed;
+        if (!pushed && m_hot) {
+            CPoint cursor;
+            ::GetCursorPos(&cursor);
+            ScreenToClient(&cursor);
+            CRect client;
+            GetClientRect(&client);
+            m_hot = client.PtInRect(cursor) != FALSE;
+        }
+    }
+    InvalidateWhole(*this);
 }
 
 void AbstractButton::getFocusRect(const RECT& clientRect, RECT& focusRect)
@@ -100,41 +140,37 @@ void AbstractButton::getFocusRect(const RECT& clientRect, RECT& focusRect)
     ::InflateRect(&focusRect, -4, -4);
 }
 
-void AbstractButton::OnMouseMove(UINT nFlags, CPoint point)
+void AbstractButton::OnMouseMove(UINT, CPoint point)
 {
-    TRACKMOUSEEVENT tme;
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE;
-    tme.hwndTrack = m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    _TrackMouseEvent(&tme);
+    m_tracker.Start(*this);
 
     CRect client;
     GetClientRect(&client);
     if (client.PtInRect(point)) {
         if (!m_hot) {
             m_hot = true;
-            invalidate();
+            InvalidateWhole(*this);
         }
     } else if (m_hot && (::GetKeyState(VK_SPACE) & 0x80) == 0) {
         // Outside while the platform holds the capture of a mouse press.
         m_hot = false;
-        invalidate();
+        InvalidateWhole(*this);
     }
     Default();
 }
 
 LRESULT AbstractButton::OnMouseLeave(WPARAM, LPARAM)
 {
+    m_tracker.Left();
     m_hot = false;
-    invalidate();
+    InvalidateWhole(*this);
     return 0;
 }
 
 void AbstractButton::OnLButtonDown(UINT, CPoint)
 {
     m_pressed = true;
-    invalidate();
+    InvalidateWhole(*this);
     Default();
 }
 
@@ -142,9 +178,23 @@ void AbstractButton::OnLButtonUp(UINT, CPoint)
 {
     if (m_pressed) {
         m_pressed = false;
-        invalidate();
+        InvalidateWhole(*this);
     }
     Default();
+}
+
+// The platform takes the second click of an owner-drawn button as a double
+// click only (BN_DOUBLECLICKED, no press); a push button takes it as a press,
+// and reports the double click as well only with BS_NOTIFY.
+void AbstractButton::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (GetStyle() & BS_NOTIFY) {
+        Default();
+        return;
+    }
+    m_pressed = true;
+    InvalidateWhole(*this);
+    DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
 }
 
 void AbstractButton::OnKeyDown(UINT nChar, UINT, UINT)
@@ -153,7 +203,7 @@ void AbstractButton::OnKeyDown(UINT nChar, UINT, UINT)
         m_hot = true;
         m_pressed = true;
     }
-    invalidate();
+    InvalidateWhole(*this);
     Default();
 }
 
@@ -162,36 +212,27 @@ void AbstractButton::OnKeyUp(UINT nChar, UINT, UINT)
     if (nChar == VK_SPACE && m_pressed) {
         m_pressed = false;
         m_hot = false;
-        invalidate();
+        InvalidateWhole(*this);
     }
     Default();
 }
 
 void AbstractButton::OnSetFocus(CWnd* pOldWnd)
 {
-    {
-        HiddenScope hidden(*this);
-        CButton::OnSetFocus(pOldWnd);
-    }
-    invalidate();
+    HiddenRepaint hidden(*this);
+    CButton::OnSetFocus(pOldWnd);
 }
 
 void AbstractButton::OnKillFocus(CWnd*)
 {
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
-    invalidate();
+    HiddenRepaint hidden(*this);
+    Default();
 }
 
 void AbstractButton::OnEnable(BOOL)
 {
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
-    invalidate();
+    HiddenRepaint hidden(*this);
+    Default();
 }
 
 BOOL AbstractButton::OnEraseBkgnd(CDC*)
@@ -201,63 +242,65 @@ BOOL AbstractButton::OnEraseBkgnd(CDC*)
 
 void AbstractButton::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.Width(), client.Height());
-    if (!buffer.IsReady() || m_painter == NULL)
-        return;
-    drawImpl(buffer.GetDC(), client);
-    drawFocus(buffer.GetDC(), client);
-    buffer.CopyTo(dc);
+    AbstractButtonPicture picture(*this);
+    PaintBuffered(*this, m_painter != NULL ? &picture : NULL);
+}
+
+LRESULT AbstractButton::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    AbstractButtonPicture picture(*this);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &picture : NULL);
+    return 0;
+}
+
+void AbstractButton::drawFace(CDC& dc, const RECT& rect, UINT lookFlags)
+{
+    CString text;
+    GetWindowText(text);
+    text = CueText(*this, text);
+    FontScope font(dc, WindowFontOf(this));
+    switch (PushButtonLookOf(lookFlags)) {
+    case PUSH_LOOK_DOWN: m_painter->DrawDown(dc, rect, text); break;
+    case PUSH_LOOK_HOT: m_painter->DrawHot(dc, rect, text); break;
+    case PUSH_LOOK_DISABLED: m_painter->DrawDisable(dc, rect, text); break;
+    default: m_painter->DrawNormal(dc, rect, text); break;
+    }
 }
 
 void AbstractButton::drawImpl(CDC& dc, const RECT& rect)
 {
-    CString text;
-    GetWindowText(text);
-    FontScope font(dc, WindowFontOf(this));
-    if (m_hot) {
-        if (m_pressed)
-            m_painter->DrawDown(dc, rect, text);
-        else
-            m_painter->DrawHot(dc, rect, text);
-    } else if (IsWindowEnabled()) {
-        m_painter->DrawNormal(dc, rect, text);
-    } else {
-        m_painter->DrawDisable(dc, rect, text);
+    // The pressed state is the platform's BST_PUSHED, which it clears
+    // itself while a mouse press is outside: pushed is always the down face.
+    drawFace(dc, rect, LookFlagsOf(*this, m_hot || m_pressed, m_pressed));
+}
+
+UINT AbstractButton::ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect)
+{
+    // The platform's selected state is the press; the button's own hot
+    // state counts, except that a focused button whose pointer has left it
+    // shows the normal face.
+    if (item.itemState & ODS_SELECTED)
+        return LOOK_FLAG_HOT | LOOK_FLAG_PRESSED;
+    if (!m_hot)
+        return LookFlagsOf(*this, false, false);
+    if (item.itemState & ODS_FOCUS) {
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        ScreenToClient(&cursor);
+        if (!::PtInRect(&rect, cursor))
+            return 0;
     }
+    return LOOK_FLAG_HOT;
 }
 
 void AbstractButton::drawImpl(CDC& dc, const RECT& rect, DRAWITEMSTRUCT* lpDrawItemStruct)
 {
-    CString text;
-    GetWindowText(text);
-    FontScope font(dc, WindowFontOf(this));
-    UINT state = lpDrawItemStruct->itemState;
-    if (state & ODS_SELECTED) {
-        m_painter->DrawDown(dc, rect, text);
-    } else if (!m_hot) {
-        if (IsWindowEnabled())
-            m_painter->DrawNormal(dc, rect, text);
-        else
-            m_painter->DrawDisable(dc, rect, text);
-    } else if (state & ODS_FOCUS) {
-        CPoint cursor;
-        ::GetCursorPos(&cursor);
-        ScreenToClient(&cursor);
-        if (::PtInRect(&rect, cursor))
-            m_painter->DrawHot(dc, rect, text);
-        else
-            m_painter->DrawNormal(dc, rect, text);
-    } else {
-        m_painter->DrawHot(dc, rect, text);
-    }
+    drawFace(dc, rect, ownerDrawFlags(*lpDrawItemStruct, rect));
 }
 
 void AbstractButton::drawFocus(CDC& dc, const RECT& rect)
 {
-    if (::GetFocus() != m_hWnd)
+    if (!ShowsFocusCue(*this))
         return;
     CRect focus;
     getFocusRect(rect, focus);
@@ -273,10 +316,6 @@ void AbstractButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         return;
     CRect item(lpDrawItemStruct->rcItem);
     item.OffsetRect(-item.left, -item.top);
-    OffscreenBuffer buffer(*pDC, item.right, item.bottom);
-    if (!buffer.IsReady())
-        return;
-    drawImpl(buffer.GetDC(), item, lpDrawItemStruct);
-    drawFocus(buffer.GetDC(), item);
-    buffer.CopyTo(*pDC);
+    AbstractButtonPicture picture(*this, lpDrawItemStruct);
+    DrawBuffered(*pDC, item, &picture);
 }

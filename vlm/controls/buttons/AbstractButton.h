@@ -1,32 +1,12 @@
-// AbstractButton         behaviour of a skinned push button (hot, pressed,
-//                        owner-drawn, double-buffered painting)
-// AbstractButtonPainter  the drawing operations a skin supplies for it
+// AbstractButton  behaviour of a skinned push button (hot, pressed,
+//                 owner-drawn, painted through the shared paint cycle); its
+//                 painter interface is AbstractButtonPainter
 #pragma once
 
 #include <afxwin.h>
 
-class AFX_EXT_CLASS AbstractButtonPainter
-{
-public:
-    AbstractButtonPainter();
-    AbstractButtonPainter(const AbstractButtonPainter& other);
-    AbstractButtonPainter& operator=(const AbstractButtonPainter& other);
-    virtual ~AbstractButtonPainter();
-
-    // Complete faces, caption included.
-    virtual void DrawNormal(CDC& dc, const RECT& rect, const CString& text) = 0;
-    virtual void DrawDown(CDC& dc, const RECT& rect, const CString& text) = 0;
-    virtual void DrawHot(CDC& dc, const RECT& rect, const CString& text) = 0;
-    virtual void DrawDisable(CDC& dc, const RECT& rect, const CString& text) = 0;
-    // The focus mark, drawn over the face.
-    virtual void DrawFocus(CDC& dc, const RECT& rect) = 0;
-
-protected:
-    // The caption centred on one line, transparent, in the given colour.
-    void drawText(CDC& dc, const RECT& rect, COLORREF color, const CString& text);
-    // The same, one pixel right and down.
-    void drawDownText(CDC& dc, const RECT& rect, COLORREF color, const CString& text);
-};
+#include "controls/buttons/AbstractButtonPainter.h"
+#include "core/HoverTracker.h"
 
 class AFX_EXT_CLASS AbstractButton : public CButton
 {
@@ -41,6 +21,7 @@ public:
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -56,6 +37,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -64,8 +46,27 @@ protected:
     AbstractButtonPainter* m_painter;
 
 private:
+    friend class AbstractButtonPicture;
+
+    // The face of the look flags, caption in the window's font.
+    void drawFace(CDC& dc, const RECT& rect, UINT lookFlags);
+    // The face from the hot and pressed state (paint and print).
     void drawImpl(CDC& dc, const RECT& rect);
+    // The face of an owner-draw request.
     void drawImpl(CDC& dc, const RECT& rect, DRAWITEMSTRUCT* lpDrawItemStruct);
     void drawFocus(CDC& dc, const RECT& rect);
-    void invalidate();
+    // The look flags of an owner-draw request.
+    UINT ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect);
+    // Takes the pressed state from the platform's BST_PUSHED; a press that
+    // ended leaves the hot state only while the pointer is over the button.
+    void followPushedState();
+    // The dialog manager's codes: an owner-drawn button answers DLGC_BUTTON
+    // alone, a push button also its default or non-default code.
+    LRESULT dialogCode(WPARAM wParam, LPARAM lParam);
+    // BM_SETSTYLE: the push-button types set the default state and keep the
+    // button owner-drawn.
+    LRESULT setButtonStyle(WPARAM wParam, LPARAM lParam);
+
+    HoverTracker m_tracker;
+    bool m_defaultButton;   // BS_DEFPUSHBUTTON for the dialog manager
 };

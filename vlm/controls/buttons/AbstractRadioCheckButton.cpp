@@ -1,31 +1,12 @@
 #include "controls/buttons/AbstractRadioCheckButton.h"
 
+#include "controls/buttons/ButtonLook_p.h"
+#include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
+#include "core/PaintCycle.h"
 #include "core/WindowGuard_p.h"
 
 #include <algorithm>
-#include <commctrl.h>
-
-// ---- AbstractRadioCheckPainter
-
-AbstractRadioCheckPainter::AbstractRadioCheckPainter()
-{
-}
-
-AbstractRadioCheckPainter::AbstractRadioCheckPainter(const AbstractRadioCheckPainter&)
-{
-}
-
-AbstractRadioCheckPainter& AbstractRadioCheckPainter::operator=(const AbstractRadioCheckPainter&)
-{
-    return *this;
-}
-
-AbstractRadioCheckPainter::~AbstractRadioCheckPainter()
-{
-}
-
-// ---- AbstractRadioCheckButton
 
 BEGIN_MESSAGE_MAP(AbstractRadioCheckButton, CButton)
     ON_WM_ENABLE()
@@ -34,6 +15,8 @@ BEGIN_MESSAGE_MAP(AbstractRadioCheckButton, CButton)
     ON_WM_PAINT()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+    ON_WM_LBUTTONUP()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractRadioCheckButton::AbstractRadioCheckButton(int symbolMargin, int symbolWidth, int symbolHeight)
@@ -53,11 +36,6 @@ AbstractRadioCheckButton::~AbstractRadioCheckButton()
 void AbstractRadioCheckButton::SetPainter(AbstractRadioCheckPainter* painter)
 {
     m_painter = painter;
-}
-
-void AbstractRadioCheckButton::invalidate()
-{
-    InvalidateWhole(*this);
 }
 
 BOOL AbstractRadioCheckButton::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
@@ -80,127 +58,99 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
         // BS_NOTIFY it tells the host, which may destroy the button there.
         bool pushed = (wParam == 1);
         WindowGuard guard(*this);
-        LRESULT result;
-        {
-            HiddenScope hidden(*this);
-            result = CButton::WindowProc(message, wParam, lParam);
+        HiddenRepaint hidden(*this);
+        LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        if (guard.Alive()) {
+            m_pressed = pushed;
+            if (!pushed)
+                m_hot = false;
         }
-        if (!guard.Alive())
-            return result;
-        m_pressed = pushed;
-        if (!pushed)
-            m_hot = false;
-        invalidate();
         return result;
     }
-    case BM_SETCHECK:
-    case WM_LBUTTONUP: {
-        // A release sends BM_SETSTATE and BM_SETCHECK to the button itself,
-        // which hide it on their own; the click notification that follows
-        // must find the button visible. The host's handler of that
-        // notification may destroy and delete the button.
+    case BM_SETCHECK: {
         WindowGuard guard(*this);
-        LRESULT result;
-        if (message == BM_SETCHECK) {
-            HiddenScope hidden(*this);
-            result = CButton::WindowProc(message, wParam, lParam);
-        } else {
-            result = CButton::WindowProc(message, wParam, lParam);
+        HiddenRepaint hidden(*this);
+        LRESULT result = CButton::WindowProc(message, wParam, lParam);
+        if (guard.Alive()) {
+            m_pressed = false;
+            m_hot = false;
         }
-        if (!guard.Alive())
-            return result;
-        m_pressed = false;
-        m_hot = false;
-        invalidate();
         return result;
     }
     case WM_SETTEXT:
     case WM_UPDATEUISTATE: {
         // Default processing of these draws the platform's face at once.
-        LRESULT result;
-        {
-            HiddenScope hidden(*this);
-            result = CButton::WindowProc(message, wParam, lParam);
-        }
-        invalidate();
-        return result;
+        HiddenRepaint hidden(*this);
+        return CButton::WindowProc(message, wParam, lParam);
     }
     default:
         return CButton::WindowProc(message, wParam, lParam);
     }
 }
 
-void AbstractRadioCheckButton::OnEnable(BOOL)
+// A release sends BM_SETSTATE and BM_SETCHECK to the button itself, which
+// hide it on their own; the click notification that follows must find the
+// button visible, so the release itself is not hidden.
+void AbstractRadioCheckButton::OnLButtonUp(UINT, CPoint)
 {
+    // The host's handler of the click notification may destroy and delete
+    // the button.
     WindowGuard guard(*this);
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
+    Default();
     if (!guard.Alive())
         return;
     m_pressed = false;
     m_hot = false;
-    invalidate();
+    InvalidateWhole(*this);
+}
+
+void AbstractRadioCheckButton::OnEnable(BOOL)
+{
+    WindowGuard guard(*this);
+    HiddenRepaint hidden(*this);
+    Default();
+    if (guard.Alive()) {
+        m_pressed = false;
+        m_hot = false;
+    }
 }
 
 // The platform draws its own focus mark on a focus change; the skin's mark
 // comes from the repaint.
 void AbstractRadioCheckButton::OnKillFocus(CWnd*)
 {
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
-    invalidate();
+    HiddenRepaint hidden(*this);
+    Default();
 }
 
 void AbstractRadioCheckButton::OnSetFocus(CWnd* pOldWnd)
 {
-    {
-        HiddenScope hidden(*this);
-        CButton::OnSetFocus(pOldWnd);
-    }
-    invalidate();
+    HiddenRepaint hidden(*this);
+    CButton::OnSetFocus(pOldWnd);
 }
 
 void AbstractRadioCheckButton::OnMouseMove(UINT, CPoint)
 {
-    TRACKMOUSEEVENT tme;
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE;
-    tme.hwndTrack = m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    _TrackMouseEvent(&tme);
+    m_tracker.Start(*this);
     if (!m_hot) {
         m_hot = true;
-        invalidate();
+        InvalidateWhole(*this);
     }
     Default();
 }
 
 LRESULT AbstractRadioCheckButton::OnMouseLeave(WPARAM, LPARAM)
 {
+    m_tracker.Left();
     m_hot = false;
-    invalidate();
+    InvalidateWhole(*this);
     return 0;
 }
 
 UINT AbstractRadioCheckButton::getState()
 {
     UINT check = (UINT)SendMessage(BM_GETCHECK, 0, 0);
-    if (check > 2)
-        return 0;
-    UINT look;
-    if (m_pressed)
-        look = LOOK_PRESSED;
-    else if (m_hot)
-        look = LOOK_HOT;
-    else if (IsWindowEnabled())
-        look = LOOK_NORMAL;
-    else
-        look = LOOK_DISABLED;
-    return 4 * check + look;
+    return RadioCheckStateOf(LookFlagsOf(*this, m_hot, m_pressed), check);
 }
 
 UINT AbstractRadioCheckButton::getTextFormat()
@@ -266,13 +216,17 @@ void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, RECT& t)
         // The symbol stands at the right: the caption keeps clear of it and
         // leaves room for the focus outline at the left.
         t.left = c.left + 4;
+        t.right = c.right - symbolSpace;
     } else {
         t.left = c.left + symbolSpace;
     }
+    // Measured in the width it is drawn in, so that a wrapped caption keeps
+    // all of its lines.
+    int right = t.right;
     CString text;
     GetWindowText(text);
     dc.DrawText(text, &t, measureFormat(getTextFormat()));
-    t.right = (style & BS_LEFTTEXT) ? c.right - symbolSpace : c.right;
+    t.right = right;
     int h = t.bottom - t.top;
     switch (style & BS_VCENTER) {
     case BS_TOP:
@@ -350,7 +304,7 @@ void AbstractRadioCheckButton::drawText(CDC& dc, const RECT& clientRect)
     getTextRect(dc, clientRect, textRect);
     CString text;
     GetWindowText(text);
-    m_painter->DrawTextW(dc, textRect, text, getTextFormat(), getState());
+    m_painter->DrawTextW(dc, textRect, CueText(*this, text), getTextFormat(), getState());
 }
 
 void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)
@@ -360,23 +314,27 @@ void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)
     m_painter->DrawFocus(dc, focus);
 }
 
-void AbstractRadioCheckButton::OnPaint()
+void AbstractRadioCheckButton::drawAll(CDC& dc, const CRect& client)
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.right, client.bottom);
-    if (!buffer.IsReady() || m_painter == NULL)
-        return;
-    CDC& mem = buffer.GetDC();
-    FontScope font(mem, WindowFontOf(this));
-
-    m_painter->DrawBackGround(mem, client, getState());
+    FontScope font(dc, WindowFontOf(this));
+    m_painter->DrawBackGround(dc, client, getState());
     CRect symbol;
     getSymbolRect(client, symbol);
-    m_painter->DrawSymbol(mem, symbol, getState());
-    drawText(mem, client);
-    if (::GetFocus() == m_hWnd)
-        drawFocus(mem, client);
-    buffer.CopyTo(dc);
+    m_painter->DrawSymbol(dc, symbol, getState());
+    drawText(dc, client);
+    if (ShowsFocusCue(*this))
+        drawFocus(dc, client);
+}
+
+void AbstractRadioCheckButton::OnPaint()
+{
+    MemberPaint<AbstractRadioCheckButton> picture(*this, &AbstractRadioCheckButton::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &picture : NULL);
+}
+
+LRESULT AbstractRadioCheckButton::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractRadioCheckButton> picture(*this, &AbstractRadioCheckButton::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &picture : NULL);
+    return 0;
 }

@@ -1,25 +1,13 @@
-// AbstractRadioCheckButton   behaviour of skinned check boxes and radio
-//                            buttons: state code, layout, painting
-// AbstractRadioCheckPainter  the drawing operations a skin supplies for them
+// AbstractRadioCheckButton  behaviour of skinned check boxes and radio
+//                           buttons: state code, layout, painting through the
+//                           shared paint cycle; its painter interface is
+//                           AbstractRadioCheckPainter
 #pragma once
 
 #include <afxwin.h>
 
-class AFX_EXT_CLASS AbstractRadioCheckPainter
-{
-public:
-    AbstractRadioCheckPainter();
-    AbstractRadioCheckPainter(const AbstractRadioCheckPainter& other);
-    AbstractRadioCheckPainter& operator=(const AbstractRadioCheckPainter& other);
-    virtual ~AbstractRadioCheckPainter();
-
-    // state is the state code: 4 x check state (0 unchecked, 1 checked,
-    // 2 indeterminate) + look (0 normal, 1 pressed, 2 disabled, 3 hot).
-    virtual void DrawBackGround(CDC& dc, const RECT& rect, UINT state) = 0;
-    virtual void DrawSymbol(CDC& dc, const RECT& rect, UINT state) = 0;
-    virtual void DrawTextW(CDC& dc, const RECT& rect, const CString& text, UINT format, UINT state) = 0;
-    virtual void DrawFocus(CDC& dc, const RECT& rect) = 0;
-};
+#include "controls/buttons/AbstractRadioCheckPainter.h"
+#include "core/HoverTracker.h"
 
 class AFX_EXT_CLASS AbstractRadioCheckButton : public CButton
 {
@@ -54,6 +42,8 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -72,5 +62,8 @@ private:
     static UINT measureFormat(UINT format);
     void drawText(CDC& dc, const RECT& clientRect);
     void drawFocus(CDC& dc, const RECT& clientRect);
-    void invalidate();
+    // The complete picture: face, symbol, caption and focus mark.
+    void drawAll(CDC& dc, const CRect& clientRect);
+
+    HoverTracker m_tracker;
 };

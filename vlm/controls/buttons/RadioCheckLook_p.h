@@ -1,13 +1,16 @@
-// Colours that the skin's check boxes and radio buttons share, by state code
-// (4 x check state + look). Library-internal.
+// What the skin's check boxes and radio buttons share: colours by state code
+// (4 x check state + look) and the common drawing body of both painters.
+// Library-internal.
 #pragma once
 
 #include <afxwin.h>
 
+#include "core/SkinPalette.h"
+
 namespace RadioCheckLook {
 
 // The flat face behind symbol and caption.
-const COLORREF FACE = RGB(215, 221, 224);
+const COLORREF FACE = SkinPalette::FACE;
 
 // RGB(172, 177, 179) for the disabled codes 2, 6, 10; black for any other
 // code.
@@ -15,5 +18,10 @@ COLORREF TextColor(UINT state);
 // RGB(197, 203, 209) behind the caption of the pressed and hot codes (the
 // odd codes below 12); the face colour for any other code.
 COLORREF BackColor(UINT state);
+
+// The whole rectangle in the face colour.
+void DrawFace(CDC& dc, const RECT& rect);
+// The symbol bitmap stretched over the rectangle; nothing for id 0.
+void DrawSymbol(CDC& dc, const RECT& rect, UINT id);
 
 }  // namespace RadioCheckLook

@@ -1,30 +1,8 @@
-// VellumCheckBoxPainter  the skin's check-box look: flat face, box symbols,
-//                        caption cells highlighted while hot or pressed
 // VellumCheckBox         the skin's check box (symbol 20 x 16, margin 2)
 #pragma once
 
 #include "controls/buttons/AbstractRadioCheckButton.h"
-
-class AFX_EXT_CLASS VellumCheckBoxPainter : public AbstractRadioCheckPainter
-{
-public:
-    VellumCheckBoxPainter();
-    VellumCheckBoxPainter(const VellumCheckBoxPainter& other);
-    VellumCheckBoxPainter& operator=(const VellumCheckBoxPainter& other);
-    virtual ~VellumCheckBoxPainter();
-
-    virtual void DrawBackGround(CDC& dc, const RECT& rect, UINT state);
-    virtual void DrawSymbol(CDC& dc, const RECT& rect, UINT state);
-    virtual void DrawTextW(CDC& dc, const RECT& rect, const CString& text, UINT format, UINT state);
-    virtual void DrawFocus(CDC& dc, const RECT& rect);
-
-    // The symbol bitmap of a state code (0 to 11); 0 for any other code.
-    static UINT SymbolId(UINT state);
-
-private:
-    COLORREF getTextColor(UINT state);
-    COLORREF getBKColor(UINT state);
-};
+#include "controls/buttons/VellumCheckBoxPainter.h"
 
 class AFX_EXT_CLASS VellumCheckBox : public AbstractRadioCheckButton
 {

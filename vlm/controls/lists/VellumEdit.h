@@ -20,6 +20,8 @@ public:
 
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    // The strips follow the edit when the host moves, sizes, shows or hides it.
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -31,6 +33,13 @@ protected:
     VellumScrollBarPaintHook m_scrollBarHook;
 };
 
+// The rectangles of the four strips (left, top, right, bottom) just outside
+// the control's window, in its parent's client coordinates; false without a
+// window or parent.
+AFX_EXT_API bool AFXAPI GetEdgeStripRects(CWnd& control, RECT rects[4]);
+// Moves the strips that have a window to the control's current place and
+// shows or hides them with it.
+AFX_EXT_API void AFXAPI FollowEdgeStrips(CWnd& control, VellumEdge* const strips[4]);
 // The four strips around a control's window (Vellum() of the skinned edit
 // and lists): left, top, right, bottom, with the identifiers 100 to 103.
 // Strips that already have a window are left alone.

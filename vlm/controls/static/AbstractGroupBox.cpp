@@ -1,31 +1,16 @@
 #include "controls/static/AbstractGroupBox.h"
 
+#include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
-
-// ---- AbstractGroupBoxPainter
-
-AbstractGroupBoxPainter::AbstractGroupBoxPainter()
-{
-}
-
-AbstractGroupBoxPainter::AbstractGroupBoxPainter(const AbstractGroupBoxPainter&)
-{
-}
-
-AbstractGroupBoxPainter& AbstractGroupBoxPainter::operator=(const AbstractGroupBoxPainter&)
-{
-    return *this;
-}
-
-AbstractGroupBoxPainter::~AbstractGroupBoxPainter()
-{
-}
-
-// ---- AbstractGroupBox
+#include "core/PaintCycle.h"
 
 BEGIN_MESSAGE_MAP(AbstractGroupBox, CButton)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
+    ON_WM_ENABLE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractGroupBox::AbstractGroupBox()
@@ -45,51 +30,49 @@ void AbstractGroupBox::SetPainter(AbstractGroupBoxPainter* painter)
 LRESULT AbstractGroupBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_ENABLE:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_UPDATEUISTATE:
     case BM_SETSTATE:
     case BM_SETCHECK: {
         // The platform would draw its own frame at once.
-        LRESULT result;
-        {
-            HiddenScope hidden(*this);
-            result = CButton::WindowProc(message, wParam, lParam);
-        }
-        InvalidateWhole(*this);
-        return result;
+        HiddenRepaint hidden(*this);
+        return CButton::WindowProc(message, wParam, lParam);
     }
-    case WM_SETTEXT: {
-        // The interior is the parent's: the old caption goes by repainting
-        // the parent under it, the new one by repainting the box.
-        CRect oldText(0, 0, 0, 0);
-        CString text;
-        GetWindowText(text);
-        if (!text.IsEmpty()) {
-            CClientDC dc(this);
-            CRect client;
-            GetClientRect(&client);
-            getTextRect(dc, client, text, oldText);
-        }
+    case WM_SETTEXT:
+    case WM_UPDATEUISTATE: {
+        // The interior is the parent's: the old caption (or its underline)
+        // goes by repainting the parent under it, the new one by repainting
+        // the box.
+        CRect oldText = captionRectInParent();
         LRESULT result;
         {
-            HiddenScope hidden(*this);
+            HiddenRepaint hidden(*this);
             result = CButton::WindowProc(message, wParam, lParam);
         }
         if (!::IsWindow(m_hWnd))
             return result;
         CWnd* pParent = GetParent();
-        if (pParent != NULL && !oldText.IsRectEmpty()) {
-            MapWindowPoints(pParent, &oldText);
+        if (pParent != NULL && !oldText.IsRectEmpty())
             pParent->InvalidateRect(&oldText, TRUE);
-        }
-        InvalidateRect(NULL, TRUE);
         return result;
     }
     default:
         return CButton::WindowProc(message, wParam, lParam);
     }
+}
+
+CRect AbstractGroupBox::captionRectInParent()
+{
+    CRect rect(0, 0, 0, 0);
+    CString text;
+    GetWindowText(text);
+    CWnd* pParent = GetParent();
+    if (text.IsEmpty() || pParent == NULL)
+        return rect;
+    CClientDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    getTextRect(dc, client, text, rect);
+    MapWindowPoints(pParent, &rect);
+    return rect;
 }
 
 CFont* AbstractGroupBox::getFont()
@@ -142,14 +125,8 @@ void AbstractGroupBox::getTextRect(CDC& dc, const RECT& c, const CString& text, 
     ::InflateRect(&t, 1, 0);
 }
 
-void AbstractGroupBox::OnPaint()
+void AbstractGroupBox::drawAll(CDC& dc, const CRect& client)
 {
-    CPaintDC dc(this);
-    if (m_painter == NULL)
-        return;
-    CRect client;
-    GetClientRect(&client);
-
     CRect line;
     getLineRect(dc, client, line);
     m_painter->DrawLine(dc, line);
@@ -161,10 +138,43 @@ void AbstractGroupBox::OnPaint()
     CRect textRect;
     getTextRect(dc, client, text, textRect);
     FontScope font(dc, getFont());
-    m_painter->DrawTextW(dc, textRect, text, getTextFormat());
+    m_painter->DrawTextW(dc, textRect, CueText(*this, text), getTextFormat());
+}
+
+// The interior shows the parent: no buffer, which would cover it.
+void AbstractGroupBox::OnPaint()
+{
+    MemberPaint<AbstractGroupBox> picture(*this, &AbstractGroupBox::drawAll);
+    PaintDirect(*this, m_painter != NULL ? &picture : NULL);
+}
+
+LRESULT AbstractGroupBox::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    MemberPaint<AbstractGroupBox> picture(*this, &AbstractGroupBox::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &picture : NULL, false);
+    return 0;
 }
 
 BOOL AbstractGroupBox::OnEraseBkgnd(CDC*)
 {
     return TRUE;
+}
+
+// The platform would draw its own frame at once on these.
+void AbstractGroupBox::OnEnable(BOOL)
+{
+    HiddenRepaint hidden(*this);
+    Default();
+}
+
+void AbstractGroupBox::OnSetFocus(CWnd*)
+{
+    HiddenRepaint hidden(*this);
+    Default();
+}
+
+void AbstractGroupBox::OnKillFocus(CWnd*)
+{
+    HiddenRepaint hidden(*this);
+    Default();
 }

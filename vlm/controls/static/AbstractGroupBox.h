@@ -1,24 +1,12 @@
 // AbstractGroupBox         behaviour of a skinned group box: line or frame
 //                          geometry and the caption, drawn straight onto
-//                          the paint DC (the interior is never painted)
-// AbstractGroupBoxPainter  the drawing operations a skin supplies for it
+//                          the paint DC (the interior is never painted);
+//                          its painter interface is AbstractGroupBoxPainter
 #pragma once
 
 #include <afxwin.h>
 
-class AFX_EXT_CLASS AbstractGroupBoxPainter
-{
-public:
-    AbstractGroupBoxPainter();
-    AbstractGroupBoxPainter(const AbstractGroupBoxPainter& other);
-    AbstractGroupBoxPainter& operator=(const AbstractGroupBoxPainter& other);
-    virtual ~AbstractGroupBoxPainter();
-
-    virtual void DrawBackGround(CDC& dc, const RECT& rect) = 0;
-    virtual void DrawLine(CDC& dc, const RECT& rect) = 0;
-    // alignment: 0 left, 1 centred, 2 right (DT_LEFT, DT_CENTER, DT_RIGHT).
-    virtual void DrawTextW(CDC& dc, const RECT& rect, const CString& text, UINT alignment) = 0;
-};
+#include "controls/static/AbstractGroupBoxPainter.h"
 
 class AFX_EXT_CLASS AbstractGroupBox : public CButton
 {
@@ -41,6 +29,10 @@ protected:
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     // The alignment code from the BS_LEFT/BS_CENTER/BS_RIGHT bits.
     UINT getTextFormat();
@@ -51,4 +43,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     AbstractGroupBoxPainter* m_painter;
+
+private:
+    // The caption's rectangle in the parent's client coordinates; empty
+    // without caption or parent.
+    CRect captionRectInParent();
+    // Line and caption, straight onto the DC.
+    void drawAll(CDC& dc, const CRect& clientRect);
 };

@@ -1,27 +1,8 @@
 #include "controls/static/AbstractStatic.h"
 
+#include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
-
-// ---- AbstractStaticPainter
-
-AbstractStaticPainter::AbstractStaticPainter()
-{
-}
-
-AbstractStaticPainter::AbstractStaticPainter(const AbstractStaticPainter&)
-{
-}
-
-AbstractStaticPainter& AbstractStaticPainter::operator=(const AbstractStaticPainter&)
-{
-    return *this;
-}
-
-AbstractStaticPainter::~AbstractStaticPainter()
-{
-}
-
-// ---- AbstractStatic
+#include "core/PaintCycle.h"
 
 IMPLEMENT_DYNAMIC(AbstractStatic, CStatic)
 
@@ -29,8 +10,8 @@ BEGIN_MESSAGE_MAP(AbstractStatic, CStatic)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_ENABLE()
-    ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_WM_SYSCOLORCHANGE()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 AbstractStatic::AbstractStatic()
@@ -52,19 +33,31 @@ CFont* AbstractStatic::getFont()
     return WindowFontOf(GetParent());
 }
 
+bool AbstractStatic::isTextKind()
+{
+    switch (GetStyle() & SS_TYPEMASK) {
+    case SS_LEFT:
+    case SS_CENTER:
+    case SS_RIGHT:
+    case SS_SIMPLE:
+    case SS_LEFTNOWORDWRAP:
+        return true;
+    default:
+        return false;
+    }
+}
+
 UINT AbstractStatic::getTextFormat()
 {
     DWORD style = GetStyle();
     UINT format;
-    if (style & SS_CENTER)
-        format = DT_CENTER;
-    else if (style & SS_RIGHT)
-        format = DT_RIGHT;
-    else
-        format = DT_LEFT;
-
-    format |= ((style & SS_LEFTNOWORDWRAP) == SS_LEFTNOWORDWRAP) ? DT_SINGLELINE : DT_WORDBREAK;
-    if (style & SS_NOPREFIX)
+    switch (style & SS_TYPEMASK) {
+    case SS_CENTER: format = DT_CENTER | DT_WORDBREAK; break;
+    case SS_RIGHT: format = DT_RIGHT | DT_WORDBREAK; break;
+    case SS_SIMPLE:
+    case SS_LEFTNOWORDWRAP: format = DT_LEFT | DT_SINGLELINE; break;
+    default: format = DT_LEFT | DT_WORDBREAK; break;
+    }    if (style & SS_NOPREFIX)
         format |= DT_NOPREFIX;
 
     switch (style & SS_ELLIPSISMASK) {
@@ -77,60 +70,68 @@ UINT AbstractStatic::getTextFormat()
     return format;
 }
 
+void AbstractStatic::drawAll(CDC& dc, const CRect& client)
+{
+    bool disabled = !IsWindowEnabled();
+    m_painter->DrawBackGround(dc, client, disabled);
+    FontScope font(dc, getFont());
+    CString text;
+    GetWindowText(text);
+    UINT format = getTextFormat();
+    if ((format & DT_NOPREFIX) == 0)
+        text = CueText(*this, text);
+    m_painter->DrawTextW(dc, client, text, format, disabled);
+}
+
+// Icons, bitmaps, rectangles, frames, etched lines and owner-drawn statics
+// keep the platform's drawing; the skin draws the text kinds.
 void AbstractStatic::OnPaint()
 {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    OffscreenBuffer buffer(dc, client.right, client.bottom);
-    if (!buffer.IsReady() || m_painter == NULL)
+    if (!isTextKind()) {
+        Default();
         return;
-    CDC& mem = buffer.GetDC();
-    bool disabled = !IsWindowEnabled();
-    m_painter->DrawBackGround(mem, client, disabled);
-    {
-        FontScope font(mem, getFont());
-        CString text;
-        GetWindowText(text);
-        m_painter->DrawTextW(mem, client, text, getTextFormat(), disabled);
     }
-    buffer.CopyTo(dc);
+    MemberPaint<AbstractStatic> picture(*this, &AbstractStatic::drawAll);
+    PaintBuffered(*this, m_painter != NULL ? &picture : NULL);
+}
+
+LRESULT AbstractStatic::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    if (!isTextKind())
+        return Default();
+    MemberPaint<AbstractStatic> picture(*this, &AbstractStatic::drawAll);
+    PrintClient(*this, (HDC)wParam, m_painter != NULL ? &picture : NULL);
+    return 0;
 }
 
 BOOL AbstractStatic::OnEraseBkgnd(CDC*)
 {
+    if (!isTextKind())
+        return (BOOL)Default();
     return TRUE;
+}
+
+LRESULT AbstractStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETTEXT || message == WM_UPDATEUISTATE) {
+        // The platform would draw the new text (or its underlines) itself at
+        // once; keep it off the screen and repaint through OnPaint instead.
+        HiddenRepaint hidden(*this);
+        return CStatic::WindowProc(message, wParam, lParam);
+    }
+    return CStatic::WindowProc(message, wParam, lParam);
 }
 
 void AbstractStatic::OnEnable(BOOL)
 {
     // The platform would draw its own static at once.
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
-    InvalidateWhole(*this);
-}
-
-LRESULT AbstractStatic::OnSetText(WPARAM, LPARAM)
-{
-    // The platform would draw the new text itself at once; keep it off the
-    // screen and repaint through OnPaint instead.
-    LRESULT result;
-    {
-        HiddenScope hidden(*this);
-        result = Default();
-    }
-    InvalidateWhole(*this);
-    return result;
+    HiddenRepaint hidden(*this);
+    Default();
 }
 
 void AbstractStatic::OnSysColorChange()
 {
     // The platform redraws its own static with the new colours at once.
-    {
-        HiddenScope hidden(*this);
-        Default();
-    }
-    InvalidateWhole(*this);
+    HiddenRepaint hidden(*this);
+    Default();
 }

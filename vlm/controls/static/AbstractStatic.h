@@ -1,21 +1,10 @@
 // AbstractStatic         behaviour of skinned static text: text format from
-//                        the styles, double-buffered painting
-// AbstractStaticPainter  the drawing operations a skin supplies for it
+//                        the styles, painting through the shared paint cycle
 #pragma once
 
 #include <afxwin.h>
 
-class AFX_EXT_CLASS AbstractStaticPainter
-{
-public:
-    AbstractStaticPainter();
-    AbstractStaticPainter(const AbstractStaticPainter& other);
-    AbstractStaticPainter& operator=(const AbstractStaticPainter& other);
-    virtual ~AbstractStaticPainter();
-
-    virtual void DrawBackGround(CDC& dc, const RECT& rect, bool disabled) = 0;
-    virtual void DrawTextW(CDC& dc, const RECT& rect, const CString& text, UINT format, bool disabled) = 0;
-};
+#include "controls/static/AbstractStaticPainter.h"
 
 class AFX_EXT_CLASS AbstractStatic : public CStatic
 {
@@ -31,16 +20,22 @@ public:
     afx_msg void OnEnable(BOOL bEnable);
 
 protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The font the text is drawn in: the parent window's.
     virtual CFont* getFont();
 
-    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSysColorChange();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
     AbstractStaticPainter* m_painter;
 
 private:
+    // The kinds that show their window text (left, centred, right, simple,
+    // left without wrapping).
+    bool isTextKind();
     UINT getTextFormat();
+    // The complete picture: face and text.
+    void drawAll(CDC& dc, const CRect& clientRect);
 };

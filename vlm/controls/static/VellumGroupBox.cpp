@@ -2,43 +2,6 @@
 
 #include "core/DrawHelpers.h"
 
-// ---- VellumGroupBoxPainter
-
-VellumGroupBoxPainter::VellumGroupBoxPainter()
-{
-}
-
-VellumGroupBoxPainter::VellumGroupBoxPainter(const VellumGroupBoxPainter& other)
-    : AbstractGroupBoxPainter(other)
-{
-}
-
-VellumGroupBoxPainter& VellumGroupBoxPainter::operator=(const VellumGroupBoxPainter&)
-{
-    return *this;
-}
-
-VellumGroupBoxPainter::~VellumGroupBoxPainter()
-{
-}
-
-void VellumGroupBoxPainter::DrawBackGround(CDC& dc, const RECT& rect)
-{
-    dc.FillSolidRect(&rect, RGB(215, 221, 224));
-}
-
-void VellumGroupBoxPainter::DrawLine(CDC& dc, const RECT& rect)
-{
-    dc.FillSolidRect(rect.left, rect.top, rect.right - rect.left, 1, RGB(116, 121, 128));
-}
-
-void VellumGroupBoxPainter::DrawTextW(CDC& dc, const RECT& rect, const CString& text, UINT alignment)
-{
-    DrawTextRestoring(dc, rect, text, alignment, CLR_NONE, CLR_NONE);
-}
-
-// ---- VellumGroupBox
-
 BEGIN_MESSAGE_MAP(VellumGroupBox, AbstractGroupBox)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()

@@ -1,22 +1,8 @@
-// VellumGroupBoxPainter  a heading: the caption on top, a grey line across
-//                        the width 4 pixels below it
-// VellumGroupBox         the group box drawn as such a heading
+// VellumGroupBox  the group box drawn as a heading by VellumGroupBoxPainter
 #pragma once
 
 #include "controls/static/AbstractGroupBox.h"
-
-class AFX_EXT_CLASS VellumGroupBoxPainter : public AbstractGroupBoxPainter
-{
-public:
-    VellumGroupBoxPainter();
-    VellumGroupBoxPainter(const VellumGroupBoxPainter& other);
-    VellumGroupBoxPainter& operator=(const VellumGroupBoxPainter& other);
-    virtual ~VellumGroupBoxPainter();
-
-    virtual void DrawBackGround(CDC& dc, const RECT& rect);
-    virtual void DrawLine(CDC& dc, const RECT& rect);
-    virtual void DrawTextW(CDC& dc, const RECT& rect, const CString& text, UINT alignment);
-};
+#include "controls/static/VellumGroupBoxPainter.h"
 
 class AFX_EXT_CLASS VellumGroupBox : public AbstractGroupBox
 {

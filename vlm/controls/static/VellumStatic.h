@@ -1,20 +1,8 @@
-// VellumStaticPainter  flat face, black text (grey when disabled)
-// VellumStatic         the skin's static text
+// VellumStatic  the skin's static text, drawn by VellumStaticPainter
 #pragma once
 
 #include "controls/static/AbstractStatic.h"
-
-class AFX_EXT_CLASS VellumStaticPainter : public AbstractStaticPainter
-{
-public:
-    VellumStaticPainter();
-    VellumStaticPainter(const VellumStaticPainter& other);
-    VellumStaticPainter& operator=(const VellumStaticPainter& other);
-    virtual ~VellumStaticPainter();
-
-    virtual void DrawBackGround(CDC& dc, const RECT& rect, bool disabled);
-    virtual void DrawTextW(CDC& dc, const RECT& rect, const CString& text, UINT format, bool disabled);
-};
+#include "controls/static/VellumStaticPainter.h"
 
 class AFX_EXT_CLASS VellumStatic : public AbstractStatic
 {

@@ -92,8 +92,7 @@ TEST(PushButtonLook, FacesOfBothPainters)
         CBitmap* old = dc.SelectObject(&bm);
         // Without font smoothing the caption has only its own colour.
         CFont font;
-        font.CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
+        vlmtest::CreateTestFont(font);
         CFont* oldFont = dc.SelectObject(&font);
         CRect rc(0, 0, 75, 23);
         CString text = L"OK";

@@ -348,8 +348,7 @@ TEST(RadioCheckLook, CaptionColoursByStateCode)
     VellumCheckBoxPainter box;
     VellumRadioButtonPainter radio;
     CFont font;
-    font.CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    vlmtest::CreateTestFont(font);
     for (UINT code = 0; code < 16; ++code) {
         bool disabled = code == 2 || code == 6 || code == 10;
         bool highlighted = code < 12 && code % 2 == 1;
@@ -465,4 +464,35 @@ TEST(RadioCheck, NoGdiLeakOverManyRepaints)
         radio.control.UpdateWindow();
     }
     EXPECT_LE(probe.Growth(), 2);
+}
+
+// A wrapped caption beside a symbol at the right (BS_LEFTTEXT with
+// BS_MULTILINE) keeps all its lines: a caption wider than the caption's area
+// but narrower than the client minus the outline's room shows two lines,
+// clear of the symbol.
+TEST(CheckBoxLook, WrappedCaptionWithTheSymbolAtTheRightKeepsItsLines)
+{
+    ControlHost host;
+    CClientDC dc(&host);
+    CFont* old = dc.SelectObject(&host.m_font);
+    // The caption's area is 120 - 4 - 24 = 92 wide; the old measure used 116.
+    CString caption;
+    CRect one(0, 0, 0, 0);
+    for (const wchar_t* word : {L"Wrap", L"me", L"at", L"the", L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h"}) {
+        CString longer = caption.IsEmpty() ? CString(word) : caption + L" " + word;
+        CRect rc(0, 0, 1000, 100);
+        dc.DrawText(longer, &rc, DT_SINGLELINE | DT_CALCRECT);
+        if (rc.Width() >= 112)
+            break;
+        caption = longer;
+        one = rc;
+    }
+    dc.SelectObject(old);
+    ASSERT_GT(one.Width(), 96) << "a caption between the two widths";
+
+    Rendered<VellumCheckBox> r(BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_MULTILINE, 0, caption, CRect(0, 0, 120, 40));
+    Image img = r.Painted();
+    CRect text = img.BoundsOf(BLACK, R(0, 0, 96, 40));
+    EXPECT_GT(text.Height(), one.Height() + 2) << "two lines";
+    EXPECT_EQ(0, img.Count(R(92, 0, 96, 40), BLACK)) << "clear of the symbol's space";
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../buttons/ControlHost.h"
+#include "ControlHost.h"
 
 using vlmtest::Image;
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "../buttons/ControlHost.h"
+#include "ControlHost.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <Vlm.h>
 
-#include "../buttons/ControlHost.h"
+#include "ControlHost.h"
 
 using vlmtest::Image;
 

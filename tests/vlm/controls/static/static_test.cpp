@@ -4,7 +4,7 @@
 
 #include <Vlm.h>
 
-#include "../buttons/ControlHost.h"
+#include "ControlHost.h"
 
 using vlmtest::Image;
 
@@ -60,6 +60,7 @@ TEST(StaticText, FormatFromStyles)
         { SS_RIGHT, DT_RIGHT | DT_WORDBREAK },
         { SS_CENTER | SS_CENTERIMAGE, 0x15 },
         { SS_LEFTNOWORDWRAP, DT_SINGLELINE },
+        { SS_SIMPLE, DT_SINGLELINE },  // left, one line, as the platform draws it
         { SS_LEFT | SS_NOPREFIX, DT_WORDBREAK | DT_NOPREFIX },
         { SS_LEFT | SS_ENDELLIPSIS, DT_WORDBREAK | 0x8020 },
         { SS_LEFT | SS_PATHELLIPSIS, DT_WORDBREAK | 0x4020 },
@@ -206,5 +207,32 @@ TEST(StaticText, DestroyedDuringDefaultProcessing)
         inside.IntersectRect(&dirty, &place);
         EXPECT_TRUE(dirty.IsRectEmpty() || inside == dirty)
             << dirty.left << "," << dirty.top << "," << dirty.right << "," << dirty.bottom;
+    }
+}
+
+// Statics that show no text (icon, rectangles, frames, etched lines) keep the
+// platform's drawing: the same pixels as a platform static of the kind.
+TEST(StaticText, KindsWithoutTextKeepThePlatformsDrawing)
+{
+    const DWORD kinds[] = {SS_ICON, SS_BLACKRECT, SS_GRAYRECT, SS_WHITERECT, SS_BLACKFRAME, SS_GRAYFRAME,
+                           SS_WHITEFRAME, SS_ETCHEDHORZ, SS_ETCHEDVERT, SS_ETCHEDFRAME};
+    HICON icon = ::LoadIconW(NULL, IDI_APPLICATION);
+    for (DWORD kind : kinds) {
+        SCOPED_TRACE(testing::Message() << std::hex << "style " << kind);
+        ControlHost host;
+        VellumStatic skinned;
+        CStatic platform;
+        skinned.Create(L"x", WS_CHILD | WS_VISIBLE | kind, CRect(10, 10, 60, 50), &host, 1);
+        platform.Create(L"x", WS_CHILD | WS_VISIBLE | kind, CRect(10, 60, 60, 100), &host, 2);
+        if (kind == SS_ICON) {
+            skinned.SetIcon(icon);
+            platform.SetIcon(icon);
+        }
+        Image theirs = GrabPainted(platform);
+        EXPECT_TRUE(SamePixels(theirs, GrabPainted(skinned)));
+        EXPECT_TRUE(SamePixels(theirs, GrabPainted(skinned))) << "repainted";
+        skinned.EnableWindow(FALSE);
+        platform.EnableWindow(FALSE);
+        EXPECT_TRUE(SamePixels(GrabPainted(platform), GrabPainted(skinned))) << "disabled";
     }
 }

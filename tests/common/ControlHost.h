@@ -1,7 +1,7 @@
 // A parent window for control tests: an MFC window (so that owner-draw
-// requests are reflected to the controls) that answers WM_GETFONT with a
-// font of its own, can run a callback on WM_COMMAND, and helpers to drive
-// the pointer and keyboard for real.
+// requests are reflected to the controls) that answers WM_GETFONT with the
+// test font (CreateTestFont) and can run a callback on WM_COMMAND; and
+// helpers to drive the pointer and keyboard for real.
 #pragma once
 
 #include <afxwin.h>
@@ -15,8 +15,7 @@ class ControlHost : public CWnd
 public:
     ControlHost()
     {
-        m_font.CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
+        vlmtest::CreateTestFont(m_font);
         CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), (HBRUSH)::GetStockObject(WHITE_BRUSH)),
                  L"host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), NULL, 0);
         ::SetForegroundWindow(m_hWnd);
