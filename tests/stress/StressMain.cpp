@@ -135,6 +135,16 @@ private:
     CFont m_font;
 };
 
+// The library's bounded caches in one fixed state for every census: the skin
+// store (which keeps what it loads for the life of the library) full, the
+// composed nine-part faces (at most 64, dropped with the store) empty.
+void SettleLibraryCaches()
+{
+    ReleaseSkinBitmaps();
+    for (unsigned id = 13017; id <= 13633; ++id)
+        GetSkinBitmap(id);
+}
+
 // The window procedure of hooked windows, read from a window hooked for the purpose.
 WNDPROC HookProcedure()
 {
@@ -165,6 +175,7 @@ public:
     Census Take()
     {
         Idle();
+        SettleLibraryCaches();
         return Census::Take(m_hookProc);
     }
 
@@ -296,10 +307,7 @@ int main(int argc, char** argv)
            "twin: growth 1st | 2nd half");
     fflush(stdout);
 
-    // The skin's bitmap store keeps what it loads for the life of the
-    // library: load it whole first, so that its filling is not counted.
-    for (unsigned id = 13017; id <= 13633; ++id)
-        GetSkinBitmap(id);
+    SettleLibraryCaches();
 
     Runner runner(opt);
     double deadline = Now() + opt.seconds;
