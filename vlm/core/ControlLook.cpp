@@ -2,18 +2,22 @@
 
 UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed)
 {
+    HWND hWnd = wnd.GetSafeHwnd();
+    return LookFlagsOf(wnd, hot, pressed, hWnd != NULL && ::GetFocus() == hWnd);
+}
+
+UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed, bool focused)
+{
     UINT flags = 0;
     if (hot)
         flags |= LOOK_FLAG_HOT;
     if (pressed)
         flags |= LOOK_FLAG_PRESSED;
+    if (focused)
+        flags |= LOOK_FLAG_FOCUSED;
     HWND hWnd = wnd.GetSafeHwnd();
-    if (hWnd != NULL) {
-        if (::GetFocus() == hWnd)
-            flags |= LOOK_FLAG_FOCUSED;
-        if (!::IsWindowEnabled(hWnd))
-            flags |= LOOK_FLAG_DISABLED;
-    }
+    if (hWnd != NULL && !::IsWindowEnabled(hWnd))
+        flags |= LOOK_FLAG_DISABLED;
     return flags;
 }
 
@@ -32,7 +36,12 @@ UINT HiddenCuesOf(const CWnd& wnd)
 BOOL AFXAPI ShowsFocusCue(const CWnd& wnd)
 {
     HWND hWnd = wnd.GetSafeHwnd();
-    if (hWnd == NULL || ::GetFocus() != hWnd)
+    return ShowsFocusCue(wnd, hWnd != NULL && ::GetFocus() == hWnd);
+}
+
+BOOL AFXAPI ShowsFocusCue(const CWnd& wnd, bool focused)
+{
+    if (!focused || wnd.GetSafeHwnd() == NULL)
         return FALSE;
     return (HiddenCuesOf(wnd) & UISF_HIDEFOCUS) == 0;
 }

@@ -32,6 +32,10 @@ enum LookFlag {
 // hot and pressed as given, FOCUSED when the window has the keyboard focus,
 // DISABLED when it is disabled. The check flags are the family's to add.
 AFX_EXT_API UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed);
+// The same with the focus as the control itself records it (a button's
+// BST_FOCUS state, for example): asking the system for the focus window costs
+// a round trip to the window manager on some systems, on every paint.
+AFX_EXT_API UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed, bool focused);
 
 // Keyboard cues, as the platform's controls show them: the window's UI state
 // (WM_QUERYUISTATE, changed by WM_UPDATEUISTATE) hides the focus outline with
@@ -42,6 +46,8 @@ AFX_EXT_API UINT AFXAPI LookFlagsOf(const CWnd& wnd, bool hot, bool pressed);
 
 // TRUE when the window has the keyboard focus and shows its outline.
 AFX_EXT_API BOOL AFXAPI ShowsFocusCue(const CWnd& wnd);
+// The same with the focus as the control records it (see LookFlagsOf).
+AFX_EXT_API BOOL AFXAPI ShowsFocusCue(const CWnd& wnd, bool focused);
 // The text to draw with mnemonic prefixes: while the underlines are hidden,
 // without its mnemonic marks ("&&", an escaped ampersand, stays). The same
 // pixels as DT_HIDEPREFIX, which not every DrawText honours.

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include <string.h>
+
 namespace {
 
 // Faces up to this size are kept (push buttons, check symbols, header items);
@@ -46,14 +48,46 @@ bool CoversAll(CBitmap* const p[], int cx, int cy)
     return SizeOf(p[0]).cy + SizeOf(p[8]).cy <= cy;
 }
 
-// A picture of the frame at (0, 0), compatible with dc; NULL on failure.
+// Whether the bitmap selected into dc has 32 bits per pixel.
+bool Draws32Bits(CDC& dc)
+{
+    BITMAP bm;
+    HGDIOBJ hBitmap = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_BITMAP);
+    return hBitmap != NULL && ::GetObjectW(hBitmap, sizeof(bm), &bm) == sizeof(bm) && bm.bmBitsPixel == 32 &&
+           bm.bmPlanes == 1;
+}
+
+// A bitmap for a face drawn into dc: a 32-bit DIB section when dc draws
+// into 32 bits (selecting a device-dependent bitmap into the source DC costs
+// as much as a small paint on some systems, a DIB section little), otherwise
+// a bitmap compatible with dc.
+bool CreateFaceBitmap(CBitmap& face, CDC& dc, int cx, int cy)
+{
+    if (Draws32Bits(dc)) {
+        BITMAPINFO info;
+        memset(&info, 0, sizeof(info));
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = cx;
+        info.bmiHeader.biHeight = -cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* pBits = NULL;
+        HBITMAP hFace = ::CreateDIBSection(dc.GetSafeHdc(), &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+        if (hFace != NULL)
+            return face.Attach(hFace) != FALSE;
+    }
+    return face.CreateCompatibleBitmap(&dc, cx, cy) != FALSE;
+}
+
+// A picture of the frame at (0, 0) for dc; NULL on failure.
 CBitmap* Compose(CDC& dc, int cx, int cy, CBitmap* const pieces[])
 {
     CDC composeDC;
     if (!composeDC.CreateCompatibleDC(&dc))
         return NULL;
     CBitmap* pFace = new CBitmap;
-    if (!pFace->CreateCompatibleBitmap(&dc, cx, cy)) {
+    if (!CreateFaceBitmap(*pFace, dc, cx, cy)) {
         delete pFace;
         return NULL;
     }

@@ -15,11 +15,13 @@ public:
     // After this many idle milliseconds a surface more than four times the
     // size asked for is made again at that size.
     enum { IDLE_SHRINK_MS = 30000 };
+    // The display's colour depth is read again after this many milliseconds.
+    enum { DISPLAY_DEPTH_MS = 1000 };
 
     ThreadSurface()
         : m_pOldBitmap(NULL), m_cx(0), m_cy(0), m_bits(0), m_lastUse(0), m_busy(false),
           m_textColor(0), m_bkColor(0), m_bkMode(0), m_textAlign(0), m_stretchMode(0), m_rop2(0),
-          m_hFont(NULL), m_hPen(NULL), m_hBrush(NULL) {}
+          m_hFont(NULL), m_hPen(NULL), m_hBrush(NULL), m_displayBits(0), m_displayRead(0) {}
     ~ThreadSurface() { freeBitmap(); }   // m_memDC deletes its DC
 
     // The memory DC with at least cx x cy pixels selected, its state saved;
@@ -36,6 +38,8 @@ private:
     ThreadSurface& operator=(const ThreadSurface&);
 
     void freeBitmap();
+    // The colour depth of target's device (bits per pixel times planes).
+    int depthOf(CDC& target, DWORD now);
     // The state of the fresh memory DC, and putting it back after a picture
     // (cheaper than SaveDC and RestoreDC, which make a DC object each time).
     void recordState();
@@ -52,6 +56,8 @@ private:
     COLORREF m_textColor, m_bkColor;
     int m_bkMode, m_textAlign, m_stretchMode, m_rop2;
     HGDIOBJ m_hFont, m_hPen, m_hBrush;
+    int m_displayBits;
+    DWORD m_displayRead;
 };
 
 void ThreadSurface::freeBitmap()
@@ -64,6 +70,20 @@ void ThreadSurface::freeBitmap()
     m_cx = m_cy = 0;
 }
 
+int ThreadSurface::depthOf(CDC& target, DWORD now)
+{
+    // Asking a display DC (a window's or a memory DC made for the display)
+    // for its depth can read the display settings each time, which costs as
+    // much as a small paint; the display's depth is kept for a while.
+    if (target.GetDeviceCaps(TECHNOLOGY) != DT_RASDISPLAY)
+        return target.GetDeviceCaps(BITSPIXEL) * target.GetDeviceCaps(PLANES);
+    if (m_displayBits == 0 || now - m_displayRead > (DWORD)DISPLAY_DEPTH_MS) {
+        m_displayBits = target.GetDeviceCaps(BITSPIXEL) * target.GetDeviceCaps(PLANES);
+        m_displayRead = now;
+    }
+    return m_displayBits;
+}
+
 CDC* ThreadSurface::Acquire(CDC& target, int cx, int cy)
 {
     if (m_busy)
@@ -74,8 +94,8 @@ CDC* ThreadSurface::Acquire(CDC& target, int cx, int cy)
         recordState();
     }
 
-    int bits = target.GetDeviceCaps(BITSPIXEL) * target.GetDeviceCaps(PLANES);
     DWORD now = ::GetTickCount();
+    int bits = depthOf(target, now);
     bool idle = m_lastUse != 0 && now - m_lastUse > (DWORD)IDLE_SHRINK_MS;
     bool shrink = idle && (LONGLONG)m_cx * m_cy > 4 * (LONGLONG)cx * cy;
     bool sameKind = bits == m_bits && m_bitmap.GetSafeHandle() != NULL;

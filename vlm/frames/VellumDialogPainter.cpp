@@ -76,16 +76,19 @@ void drawMenuText(CDC& dc, const RECT& rect, const CString& text, UINT format, C
     dc.SetTextColor(oldColor);
 }
 
-// A horizontal one-pixel line from (left, y) to (right, y), right excluded.
+// A horizontal one-pixel line from (left, y) to (right, y), right excluded,
+// as a pen would draw it (from the right end back when right < left), as a
+// fill; the DC's background colour is put back.
 void drawHorizontalLine(CDC& dc, int left, int right, int y, COLORREF color)
 {
-    CPen pen;
-    if (!pen.CreatePen(PS_SOLID, 1, color))
+    if (left == right)
         return;
-    CPen* pOldPen = dc.SelectObject(&pen);
-    dc.MoveTo(left, y);
-    dc.LineTo(right, y);
-    dc.SelectObject(pOldPen);
+    COLORREF oldBk = dc.GetBkColor();
+    if (left < right)
+        dc.FillSolidRect(left, y, right - left, 1, color);
+    else
+        dc.FillSolidRect(right + 1, y, left - right, 1, color);
+    dc.SetBkColor(oldBk);
 }
 
 const CaptionButtonLooks CLOSE_LOOKS = {
@@ -143,15 +146,20 @@ void VellumDialogPainter::DrawClient(CDC& dc, const RECT& rect)
 
 void VellumDialogPainter::DrawNonClient(CDC& dc, const RECT& rect, bool active)
 {
-    CPen pen;
-    CBrush brush;
-    if (!pen.CreatePen(PS_SOLID, 1, OUTLINE) || !brush.CreateSolidBrush(barColor(active)))
+    // What Rectangle draws with a one-pixel pen in the outline colour and a
+    // brush of the bar colour, made of fills: the inside, then the outline.
+    CRect frame(rect);
+    frame.NormalizeRect();
+    // One pixel wide or high, only the outline's line shows; a single pixel
+    // shows nothing.
+    if (frame.Width() < 1 || frame.Height() < 1 || (frame.Width() == 1 && frame.Height() == 1))
         return;
-    CPen* pOldPen = dc.SelectObject(&pen);
-    CBrush* pOldBrush = dc.SelectObject(&brush);
-    dc.Rectangle(&rect);
-    dc.SelectObject(pOldBrush);
-    dc.SelectObject(pOldPen);
+    if (frame.Width() > 2 && frame.Height() > 2) {
+        COLORREF oldBk = dc.GetBkColor();
+        dc.FillSolidRect(frame.left + 1, frame.top + 1, frame.Width() - 2, frame.Height() - 2, barColor(active));
+        dc.SetBkColor(oldBk);
+    }
+    DrawOutline(dc, frame, OUTLINE);
 }
 
 void VellumDialogPainter::DrawTitleBar(CDC& dc, const RECT& rect, bool active)

@@ -48,18 +48,17 @@ struct Kind {
     const wchar_t* platformClass;
     DWORD style;
     std::function<CWnd*()> make;
-    bool platformErases;    // no WM_ERASEBKGND handler: the platform erases before the paint
     bool focusHidden;       // the platform's focus handling runs hidden (a static draws none)
 };
 
 const Kind KINDS[] = {
-    { "push button", L"BUTTON", BS_PUSHBUTTON, [] { return (CWnd*)new VellumButton; }, false, true },
-    { "push button 2", L"BUTTON", BS_PUSHBUTTON, [] { return (CWnd*)new VellumButton2; }, false, true },
-    { "check box", L"BUTTON", BS_AUTOCHECKBOX, [] { return (CWnd*)new VellumCheckBox; }, true, true },
-    { "radio button", L"BUTTON", BS_AUTORADIOBUTTON, [] { return (CWnd*)new VellumRadioButton; }, true, true },
-    { "static text", L"STATIC", SS_LEFT, [] { return (CWnd*)new VellumStatic; }, false, false },
-    { "group box", L"BUTTON", BS_GROUPBOX, [] { return (CWnd*)new VellumGroupBox; }, false, true },
-    { "group box 2", L"BUTTON", BS_GROUPBOX, [] { return (CWnd*)new VellumGroupBox2; }, false, true },
+    { "push button", L"BUTTON", BS_PUSHBUTTON, [] { return (CWnd*)new VellumButton; }, true },
+    { "push button 2", L"BUTTON", BS_PUSHBUTTON, [] { return (CWnd*)new VellumButton2; }, true },
+    { "check box", L"BUTTON", BS_AUTOCHECKBOX, [] { return (CWnd*)new VellumCheckBox; }, true },
+    { "radio button", L"BUTTON", BS_AUTORADIOBUTTON, [] { return (CWnd*)new VellumRadioButton; }, true },
+    { "static text", L"STATIC", SS_LEFT, [] { return (CWnd*)new VellumStatic; }, false },
+    { "group box", L"BUTTON", BS_GROUPBOX, [] { return (CWnd*)new VellumGroupBox; }, true },
+    { "group box 2", L"BUTTON", BS_GROUPBOX, [] { return (CWnd*)new VellumGroupBox2; }, true },
 };
 
 // A platform control with the recorder under the skinned control's procedure.
@@ -97,9 +96,7 @@ TEST(ControlMessages, SetTextRunsHiddenThenRepaintsWhole)
     const std::vector<UINT> watched = { WM_SETTEXT, WM_PAINT, WM_ERASEBKGND, WM_PRINTCLIENT };
     for (const Kind& kind : KINDS) {
         SCOPED_TRACE(kind.name);
-        std::vector<Expected> expected = { { WM_SETTEXT, false } };
-        if (kind.platformErases)
-            expected.push_back(Expected{ WM_ERASEBKGND, true });
+        const std::vector<Expected> expected = { { WM_SETTEXT, false } };
         ControlHost host;
         Recorded r(host, kind);
         ::SetWindowTextW(r.hwnd, L"After");
@@ -114,6 +111,38 @@ TEST(ControlMessages, SetTextRunsHiddenThenRepaintsWhole)
         ::GetWindowTextW(r.hwnd, text, 16);
         EXPECT_STREQ(L"After", text);
     }
+}
+
+// A full repaint with erasing: neither the erase nor the paint reaches the
+// platform (whose erase would show on the screen before the picture), and
+// the erase leaves the given DC as it was.
+TEST(ControlMessages, RepaintAndEraseNeverReachThePlatform)
+{
+    const std::vector<UINT> watched = { WM_PAINT, WM_ERASEBKGND, WM_PRINTCLIENT };
+    const COLORREF marker = RGB(1, 2, 3);
+    CClientDC screen(NULL);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 120, 40));
+    CBitmap* old = dc.SelectObject(&bitmap);
+    for (const Kind& kind : KINDS) {
+        SCOPED_TRACE(kind.name);
+        ControlHost host;
+        Recorded r(host, kind);
+        dc.FillSolidRect(0, 0, 120, 40, marker);
+        ::SendMessageW(r.hwnd, WM_ERASEBKGND, (WPARAM)dc.GetSafeHdc(), 0);
+        int changed = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x)
+                changed += dc.GetPixel(x, y) != marker;
+        EXPECT_EQ(0, changed);
+        ::RedrawWindow(r.hwnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        ::InvalidateRect(r.hwnd, NULL, TRUE);
+        ::UpdateWindow(r.hwnd);
+        EXPECT_EQ(std::vector<Expected>(), Sequence(r.recorder, r.hwnd, watched));
+    }
+    dc.SelectObject(old);
 }
 
 // A click by the mouse: BN_CLICKED reaches the host while the control is

@@ -226,6 +226,54 @@ TEST(DialogPainterFrame, NonClientAndTitleBar)
     }
 }
 
+// The frame and the one-pixel lines are made of fills (no pen or brush per
+// paint) with the pixels of GDI's own Rectangle and LineTo, on ordinary,
+// thin, inverted and empty rectangles.
+TEST(DialogPainterFrame, SamePixelsAsPenAndBrush)
+{
+    const CRect rects[] = { R(0, 0, 60, 40), R(5, 5, 7, 30), R(5, 5, 30, 7), R(5, 5, 6, 30), R(5, 5, 30, 6),
+                            R(5, 5, 6, 6), R(50, 30, 10, 10), R(10, 10, 10, 10), R(40, 8, 12, 20) };
+    VellumDialogPainter painter;
+    for (const CRect& rc : rects) {
+        for (bool active : { true, false }) {
+            SCOPED_TRACE(testing::Message() << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom
+                                            << (active ? " active" : " inactive"));
+            Canvas skinned(60, 40), reference(60, 40);
+            painter.DrawNonClient(skinned.dc, rc, active);
+            CPen pen(PS_SOLID, 1, OUTLINE);
+            CBrush brush(active ? BLACK : INACTIVE_GREY);
+            CPen* oldPen = reference.dc.SelectObject(&pen);
+            CBrush* oldBrush = reference.dc.SelectObject(&brush);
+            reference.dc.Rectangle(&rc);
+            reference.dc.SelectObject(oldBrush);
+            reference.dc.SelectObject(oldPen);
+            EXPECT_EQ(reference.Grab().Pixels(), skinned.Grab().Pixels());
+
+            // The strip's line two pixels above it, and the separator's
+            // middle row.
+            Canvas strip(60, 40), separator(60, 40), lines(60, 40);
+            painter.DrawTopMenuBarBkgnd(strip.dc, rc, active);
+            painter.DrawMenuBarSeparator(separator.dc, rc);
+            Image s = strip.Grab(), m = separator.Grab();
+            lines.dc.FillSolidRect(&rc, active ? BLACK : INACTIVE_GREY);
+            CPen outline(PS_SOLID, 1, OUTLINE);
+            oldPen = lines.dc.SelectObject(&outline);
+            lines.dc.MoveTo(rc.left, rc.top - 2);
+            lines.dc.LineTo(rc.right, rc.top - 2);
+            lines.dc.SelectObject(oldPen);
+            EXPECT_EQ(lines.Grab().Pixels(), s.Pixels());
+            lines.dc.FillSolidRect(0, 0, 60, 40, UNTOUCHED);
+            lines.dc.FillSolidRect(&rc, WHITE);
+            CPen grey(PS_SOLID, 1, DISABLED_TEXT);
+            oldPen = lines.dc.SelectObject(&grey);
+            lines.dc.MoveTo(rc.left, rc.top + rc.Height() / 2);
+            lines.dc.LineTo(rc.right, rc.top + rc.Height() / 2);
+            lines.dc.SelectObject(oldPen);
+            EXPECT_EQ(lines.Grab().Pixels(), m.Pixels());
+        }
+    }
+}
+
 // Title: white on the black bar when active, black on grey when inactive,
 // left-aligned and vertically centred; the DC's colour and mode come back.
 TEST(DialogPainterTitle, ColourPlacementAndRestore)

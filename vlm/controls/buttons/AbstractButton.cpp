@@ -271,7 +271,7 @@ void AbstractButton::drawImpl(CDC& dc, const RECT& rect)
 {
     // The pressed state is the platform's BST_PUSHED, which it clears
     // itself while a mouse press is outside: pushed is always the down face.
-    drawFace(dc, rect, LookFlagsOf(*this, m_hot || m_pressed, m_pressed));
+    drawFace(dc, rect, ButtonLookFlags(*this, m_hot || m_pressed, m_pressed));
 }
 
 UINT AbstractButton::ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect)
@@ -282,7 +282,7 @@ UINT AbstractButton::ownerDrawFlags(const DRAWITEMSTRUCT& item, const RECT& rect
     if (item.itemState & ODS_SELECTED)
         return LOOK_FLAG_HOT | LOOK_FLAG_PRESSED;
     if (!m_hot)
-        return LookFlagsOf(*this, false, false);
+        return ButtonLookFlags(*this, false, false);
     if (item.itemState & ODS_FOCUS) {
         CPoint cursor;
         ::GetCursorPos(&cursor);
@@ -300,7 +300,7 @@ void AbstractButton::drawImpl(CDC& dc, const RECT& rect, DRAWITEMSTRUCT* lpDrawI
 
 void AbstractButton::drawFocus(CDC& dc, const RECT& rect)
 {
-    if (!ShowsFocusCue(*this))
+    if (!ShowsFocusCue(*this, ButtonHasFocus(*this)))
         return;
     CRect focus;
     getFocusRect(rect, focus);

@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(AbstractRadioCheckButton, CButton)
     ON_WM_KILLFOCUS()
     ON_WM_SETFOCUS()
     ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
     ON_WM_LBUTTONUP()
@@ -150,7 +151,7 @@ LRESULT AbstractRadioCheckButton::OnMouseLeave(WPARAM, LPARAM)
 UINT AbstractRadioCheckButton::getState()
 {
     UINT check = (UINT)SendMessage(BM_GETCHECK, 0, 0);
-    return RadioCheckStateOf(LookFlagsOf(*this, m_hot, m_pressed), check);
+    return RadioCheckStateOf(ButtonLookFlags(*this, m_hot, m_pressed), check);
 }
 
 UINT AbstractRadioCheckButton::getTextFormat()
@@ -207,7 +208,7 @@ void AbstractRadioCheckButton::getSymbolRect(const RECT& c, RECT& symbol)
     }
 }
 
-void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, RECT& t)
+void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, const CString& text, UINT format, RECT& t)
 {
     DWORD style = GetStyle();
     int symbolSpace = m_symbolWidth + 2 * m_symbolMargin;
@@ -223,9 +224,7 @@ void AbstractRadioCheckButton::getTextRect(CDC& dc, const RECT& c, RECT& t)
     // Measured in the width it is drawn in, so that a wrapped caption keeps
     // all of its lines.
     int right = t.right;
-    CString text;
-    GetWindowText(text);
-    dc.DrawText(text, &t, measureFormat(getTextFormat()));
+    dc.DrawText(text, &t, measureFormat(format));
     t.right = right;
     int h = t.bottom - t.top;
     switch (style & BS_VCENTER) {
@@ -298,13 +297,14 @@ void AbstractRadioCheckButton::getFocusRect(CDC& dc, const RECT& c, RECT& f)
     f.bottom = std::min(f.bottom, c.bottom);
 }
 
-void AbstractRadioCheckButton::drawText(CDC& dc, const RECT& clientRect)
+void AbstractRadioCheckButton::drawText(CDC& dc, const RECT& clientRect, UINT state)
 {
-    CRect textRect;
-    getTextRect(dc, clientRect, textRect);
     CString text;
     GetWindowText(text);
-    m_painter->DrawTextW(dc, textRect, CueText(*this, text), getTextFormat(), getState());
+    UINT format = getTextFormat();
+    CRect textRect;
+    getTextRect(dc, clientRect, text, format, textRect);
+    m_painter->DrawTextW(dc, textRect, CueText(*this, text), format, state);
 }
 
 void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)
@@ -317,13 +317,21 @@ void AbstractRadioCheckButton::drawFocus(CDC& dc, const RECT& clientRect)
 void AbstractRadioCheckButton::drawAll(CDC& dc, const CRect& client)
 {
     FontScope font(dc, WindowFontOf(this));
-    m_painter->DrawBackGround(dc, client, getState());
+    UINT state = getState();
+    m_painter->DrawBackGround(dc, client, state);
     CRect symbol;
     getSymbolRect(client, symbol);
-    m_painter->DrawSymbol(dc, symbol, getState());
-    drawText(dc, client);
-    if (ShowsFocusCue(*this))
+    m_painter->DrawSymbol(dc, symbol, state);
+    drawText(dc, client, state);
+    if (ShowsFocusCue(*this, ButtonHasFocus(*this)))
         drawFocus(dc, client);
+}
+
+// The paint covers the whole client area: the platform's erase would only
+// show on the screen before the picture.
+BOOL AbstractRadioCheckButton::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
 }
 
 void AbstractRadioCheckButton::OnPaint()

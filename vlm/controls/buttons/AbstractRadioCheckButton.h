@@ -40,6 +40,7 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -57,10 +58,11 @@ protected:
 private:
     UINT getState();
     void getSymbolRect(const RECT& clientRect, RECT& symbolRect);
-    void getTextRect(CDC& dc, const RECT& clientRect, RECT& textRect);
+    void getTextRect(CDC& dc, const RECT& clientRect, const CString& text, UINT format, RECT& textRect);
     UINT getTextFormat();
     static UINT measureFormat(UINT format);
-    void drawText(CDC& dc, const RECT& clientRect);
+    // The caption in the look of the state code.
+    void drawText(CDC& dc, const RECT& clientRect, UINT state);
     void drawFocus(CDC& dc, const RECT& clientRect);
     // The complete picture: face, symbol, caption and focus mark.
     void drawAll(CDC& dc, const CRect& clientRect);

@@ -3,6 +3,16 @@
 #include "controls/buttons/AbstractRadioCheckButton.h"
 #include "core/ControlLook.h"
 
+bool ButtonHasFocus(const CButton& button)
+{
+    return button.GetSafeHwnd() != NULL && (button.GetState() & BST_FOCUS) != 0;
+}
+
+UINT ButtonLookFlags(const CButton& button, bool hot, bool pressed)
+{
+    return LookFlagsOf(button, hot, pressed, ButtonHasFocus(button));
+}
+
 PushButtonLook PushButtonLookOf(UINT flags)
 {
     if (flags & LOOK_FLAG_HOT)

@@ -22,3 +22,11 @@ UINT RadioCheckLookOf(UINT lookFlags);
 
 // The state code 4 x check + look; 0 for a check state above 2.
 UINT RadioCheckStateOf(UINT lookFlags, UINT check);
+
+// Whether the button has the keyboard focus, from the button's own BST_FOCUS
+// state (which its default processing of WM_SETFOCUS and WM_KILLFOCUS keeps)
+// rather than from a question to the window manager on every paint.
+bool ButtonHasFocus(const CButton& button);
+
+// The look flags of a button: hot and pressed as given, its focus as above.
+UINT ButtonLookFlags(const CButton& button, bool hot, bool pressed);
