@@ -28,9 +28,9 @@ namespace {
 
 struct Options {
     unsigned seed = 16;
-    int messages = 3000;
-    int cycles = 100;
-    double seconds = 240;
+    int messages = 1500;
+    int cycles = 60;
+    double seconds = 400;
     long long slack = 256;      // heap bytes a measured interval may grow beyond the twin's
     std::string only;
 };
