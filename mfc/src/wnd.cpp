@@ -366,6 +366,10 @@ void _AFX_WND_ACCESS::FinishNcDestroy(CWnd* pWnd)
         if (*lplpfn != NULL)
             ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)*lplpfn);
     }
+    // A window destroyed while its modal loop runs (by its owner's destruction, say) ends that loop, as the
+    // platform's dialog loop does: with 0 unless a result was given.
+    if ((pWnd->m_nFlags & (WF_MODALLOOP | WF_CONTINUEMODAL)) == (WF_MODALLOOP | WF_CONTINUEMODAL))
+        pWnd->EndModalLoop(0);
     pWnd->Detach();
     pWnd->PostNcDestroy();
 }

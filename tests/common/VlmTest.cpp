@@ -6,6 +6,7 @@
 #include <PngWriter.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vlmtest {
 
@@ -256,6 +257,33 @@ long CountLiveGdiObjects()
 GdiLeakProbe::GdiLeakProbe() : m_start(CountLiveGdiObjects()) {}
 
 long GdiLeakProbe::Growth() const { return CountLiveGdiObjects() - m_start; }
+
+// ---- watchdog
+
+Watchdog::Watchdog(DWORD milliseconds, const char* what) : m_ms(milliseconds), m_what(what)
+{
+    m_done = CreateEventW(NULL, TRUE, FALSE, NULL);
+    m_thread = CreateThread(NULL, 0, &Watchdog::Run, this, 0, NULL);
+}
+
+Watchdog::~Watchdog()
+{
+    SetEvent(m_done);
+    WaitForSingleObject(m_thread, INFINITE);
+    CloseHandle(m_thread);
+    CloseHandle(m_done);
+}
+
+DWORD WINAPI Watchdog::Run(LPVOID p)
+{
+    Watchdog* self = static_cast<Watchdog*>(p);
+    if (WaitForSingleObject(self->m_done, self->m_ms) == WAIT_TIMEOUT) {
+        fprintf(stderr, "hang: %s\n", self->m_what);
+        fflush(stderr);
+        TerminateProcess(GetCurrentProcess(), 3);
+    }
+    return 0;
+}
 
 // ---- plain test windows
 

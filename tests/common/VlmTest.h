@@ -131,6 +131,21 @@ private:
 };
 long CountLiveGdiObjects();
 
+// Ends the process with exit code 3 and a message when it is not destroyed
+// within the given time: a case that hangs (a modal loop that never ends)
+// is reported at once instead of at the test's time-out.
+class Watchdog {
+public:
+    explicit Watchdog(DWORD milliseconds, const char* what = "a modal loop did not end");
+    ~Watchdog();
+private:
+    static DWORD WINAPI Run(LPVOID p);
+    DWORD m_ms;
+    const char* m_what;
+    HANDLE m_done;
+    HANDLE m_thread;
+};
+
 // Busy blocks of the C runtime's heap, where the objects of the host, the
 // class layer and the library live. Objects that outlive their windows, or
 // temporaries that AfxDeleteTempMaps misses, show as growth over a loop of

@@ -1,6 +1,7 @@
 #include "frames/DialogCapPaintCallBack.h"
 
 #include "core/DrawHelpers.h"
+#include "core/WindowGuard_p.h"
 
 #include <afxpriv.h>
 
@@ -16,6 +17,12 @@ CPoint PointFromParam(LPARAM lParam)
 }
 
 }  // namespace
+
+// The hook is a member of the object of the window it hooks (the dialog).
+// Processing passed on to the window, and messages sent to it, run the host's
+// handlers, which may destroy the dialog and delete it with the hook: after
+// them the hook reads and writes its fields only while a WindowGuard of the
+// hooked window object says it is alive.
 
 IMPLEMENT_DYNAMIC(DialogCapPaintCallBack, CSubclassWnd)
 
@@ -122,10 +129,10 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         // A window can become the active one without a WM_NCACTIVATE(TRUE)
         // of its own (Wine, when the process had no foreground window): the
         // frame must not stay drawn inactive then.
-        HWND hWnd = m_hookedWnd->GetSafeHwnd();
+        WindowGuard owner(m_hookedWnd);
         LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
-        if (LOWORD(wParam) != WA_INACTIVE && !m_active && ::IsWindow(hWnd) && ::GetActiveWindow() == hWnd)
-            ::SendMessageW(hWnd, WM_NCACTIVATE, TRUE, 0);
+        if (owner.Alive() && LOWORD(wParam) != WA_INACTIVE && !m_active && ::GetActiveWindow() == owner.GetHandle())
+            ::SendMessageW(owner.GetHandle(), WM_NCACTIVATE, TRUE, 0);
         return result;
     }
     case WM_WINDOWPOSCHANGED: {
@@ -146,8 +153,9 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
         // The capture taken for a caption-button press was lost (another
         // window took it, or the application was switched away): the press
         // is over, nothing is posted.
+        WindowGuard owner(m_hookedWnd);
         LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
-        if (m_captured && (!IsHooked() || (HWND)lParam != m_hookedWnd->GetSafeHwnd())) {
+        if (owner.Alive() && m_captured && (!IsHooked() || (HWND)lParam != m_hookedWnd->GetSafeHwnd())) {
             m_captured = false;
             m_downType = 0;
             m_down = false;
@@ -164,8 +172,10 @@ LRESULT DialogCapPaintCallBack::WindowProc(UINT message, WPARAM wParam, LPARAM l
     case WM_NCLBUTTONDBLCLK:
         return OnNcLButtonDblClk();
     case WM_NCUAHDRAWCAPTION: {
+        WindowGuard owner(m_hookedWnd);
         LRESULT result = CSubclassWnd::WindowProc(message, wParam, lParam);
-        PaintCaption();
+        if (owner.Alive())
+            PaintCaption();
         return result;
     }
     case WM_SYSCOMMAND:
@@ -209,8 +219,10 @@ void DialogCapPaintCallBack::Invalidate()
 // Default processing kept off the screen, then the skinned caption repainted.
 LRESULT DialogCapPaintCallBack::DefaultHiddenThenPaint()
 {
+    WindowGuard owner(m_hookedWnd);
     LRESULT result = DefaultHidden();
-    PaintCaption();
+    if (owner.Alive())
+        PaintCaption();
     return result;
 }
 
@@ -235,8 +247,10 @@ LRESULT DialogCapPaintCallBack::OnSetCursor()
 
 LRESULT DialogCapPaintCallBack::OnShowWindow(WPARAM wParam)
 {
+    WindowGuard owner(m_hookedWnd);
     Default();
-    m_shown = (BOOL)wParam;
+    if (owner.Alive())
+        m_shown = (BOOL)wParam;
     return 0;
 }
 
@@ -306,10 +320,13 @@ LRESULT DialogCapPaintCallBack::OnNcActivate(BOOL bActive)
     if (effective == m_active)
         return TRUE;
 
+    WindowGuard owner(m_hookedWnd);
     HWND hActive = ::GetActiveWindow();
     if (hActive != NULL && hActive != hWnd) {
         ::SendMessageW(hActive, WM_NCACTIVATE, effective, 0);
         ::SendMessageW(hActive, WM_NCPAINT, 0, 0);
+        if (!owner.Alive())
+            return TRUE;
     }
 
     // Everything behind the hook sees the effective state; the platform's
@@ -319,7 +336,7 @@ LRESULT DialogCapPaintCallBack::OnNcActivate(BOOL bActive)
         HiddenScope hidden(*m_hookedWnd);
         Default();
     }
-    if (!::IsWindow(hWnd))
+    if (!owner.Alive())
         return TRUE;
 
     m_active = effective;
@@ -348,8 +365,10 @@ LRESULT DialogCapPaintCallBack::OnNcMouseMove(UINT nHitTest)
         return 0;
     }
     if (IsHitFrame(nHitTest)) {
+        WindowGuard owner(m_hookedWnd);
         Default();
-        PaintCaption();
+        if (owner.Alive())
+            PaintCaption();
         return 0;
     }
     if (nHitTest == HTCAPTION) {
@@ -368,9 +387,10 @@ LRESULT DialogCapPaintCallBack::OnTimer(UINT_PTR nIDEvent)
 
     CPoint cursor;
     ::GetCursorPos(&cursor);
+    WindowGuard owner(m_hookedWnd);
     UINT hit = (UINT)::SendMessageW(m_hookedWnd->GetSafeHwnd(), WM_NCHITTEST, 0,
                                     MAKELPARAM(cursor.x, cursor.y));
-    if (IsHitButton(hit))
+    if (!owner.Alive() || IsHitButton(hit))
         return 0;
     KillButtonHoverTimer();
     m_mouseOverType = (int)hit;
@@ -402,7 +422,10 @@ LRESULT DialogCapPaintCallBack::OnMouseMove(CPoint point)
     if (!m_captured)
         return Default();
 
+    WindowGuard owner(m_hookedWnd);
     int hit = HitTest(MAKELPARAM(point.x, point.y));
+    if (!owner.Alive())
+        return 0;
     if (IsHitButton((UINT)m_downType)) {
         if (hit == m_downType && !m_down) {
             m_down = true;
@@ -421,8 +444,11 @@ LRESULT DialogCapPaintCallBack::OnLButtonUp(CPoint point)
     if (!m_captured)
         return Default();
 
+    WindowGuard owner(m_hookedWnd);
     ReleaseCapture();
     int hit = HitTest(MAKELPARAM(point.x, point.y));
+    if (!owner.Alive())
+        return 0;
     int pressed = m_downType;
     m_downType = 0;
 

@@ -898,3 +898,80 @@ TEST(MsgBoxInLocale, CaptionsComeInTheLanguageOfTheThread)
 }
 
 }  // namespace
+
+namespace {
+
+// Boxes opened one from another by a thread timer, each owned by the one
+// before; when the last is up, the first box's owner is destroyed.
+struct Nest {
+    HWND owner = NULL;
+    size_t wanted = 1;                // boxes to open before the owner goes
+    size_t depth = 0;                 // boxes opened so far
+    std::vector<HWND> boxes;          // boxes seen up, in order
+    std::vector<int> results;         // of the boxes opened from the timer
+    bool destroyed = false;
+};
+Nest* g_nest = nullptr;
+
+void CALLBACK NestTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    Nest* n = g_nest;
+    if (n == nullptr || n->destroyed)
+        return;
+    HWND active = ::GetActiveWindow();
+    HWND newestOwner = n->boxes.empty() ? n->owner : n->boxes.back();
+    if (active != NULL && active != newestOwner && ::GetWindow(active, GW_OWNER) == newestOwner)
+        n->boxes.push_back(active);
+    if (n->boxes.size() != n->depth)
+        return;                       // the newest box is not up yet
+    if (n->depth < n->wanted) {
+        ++n->depth;
+        int result = VellumMessageBox(L"Nested", L"Nested", MB_OKCANCEL, CWnd::FromHandle(n->boxes.back()));
+        n->results.push_back(result);
+    } else {
+        n->destroyed = true;
+        ::DestroyWindow(n->owner);
+    }
+}
+
+}  // namespace
+
+// A box whose owner is destroyed while it is open ends and returns what the
+// platform's message box returns then; so does every box of a nest ten deep,
+// and no box is left behind.
+TEST(MsgBox, OwnerDestroyedWhileOpenEndsEveryBoxAsThePlatformsDoes)
+{
+    vlmtest::Watchdog watchdog(60000);
+    for (bool skinned : {false, true}) {
+        for (size_t deep : {size_t(1), size_t(10)}) {
+            SCOPED_TRACE(std::string(skinned ? "skinned" : "platform") + ", " + std::to_string(deep) + " deep");
+            if (!skinned && deep > 1)
+                continue;
+            Nest nest;
+            nest.owner = vlmtest::CreateTestWindow(200, 100);
+            nest.wanted = deep;
+            nest.depth = 1;
+            g_nest = &nest;
+            UINT_PTR timer = ::SetTimer(NULL, 0, 40, &NestTick);
+            int result = skinned ? VellumMessageBox(L"Outer", L"Outer", MB_OKCANCEL, CWnd::FromHandle(nest.owner))
+                                 : ::MessageBoxW(nest.owner, L"Outer", L"Outer", MB_OKCANCEL);
+            ::KillTimer(NULL, timer);
+            g_nest = nullptr;
+            vlmtest::PumpMessages();
+            static int platform = -1;
+            if (!skinned) {
+                platform = result;
+                EXPECT_TRUE(nest.destroyed);
+                continue;
+            }
+            EXPECT_EQ(platform, result);
+            EXPECT_TRUE(nest.destroyed);
+            EXPECT_EQ(deep - 1, nest.results.size());
+            for (int r : nest.results)
+                EXPECT_EQ(platform, r);
+            EXPECT_EQ(deep, nest.boxes.size());
+            for (HWND box : nest.boxes)
+                EXPECT_FALSE(::IsWindow(box));
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "core/ControlLook.h"
 #include "core/DrawHelpers.h"
 #include "core/PaintCycle.h"
+#include "core/WindowGuard_p.h"
 
 #include <algorithm>
 
@@ -54,20 +55,27 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
 {
     switch (message) {
     case BM_SETSTATE: {
-        // The platform draws its own face on both a push and a release.
+        // The platform draws its own face on both a push and a release. With
+        // BS_NOTIFY it tells the host, which may destroy the button there.
         bool pushed = (wParam == 1);
+        WindowGuard guard(*this);
         HiddenRepaint hidden(*this);
         LRESULT result = CButton::WindowProc(message, wParam, lParam);
-        m_pressed = pushed;
-        if (!pushed)
-            m_hot = false;
+        if (guard.Alive()) {
+            m_pressed = pushed;
+            if (!pushed)
+                m_hot = false;
+        }
         return result;
     }
     case BM_SETCHECK: {
+        WindowGuard guard(*this);
         HiddenRepaint hidden(*this);
         LRESULT result = CButton::WindowProc(message, wParam, lParam);
-        m_pressed = false;
-        m_hot = false;
+        if (guard.Alive()) {
+            m_pressed = false;
+            m_hot = false;
+        }
         return result;
     }
     case WM_SETTEXT:
@@ -86,7 +94,12 @@ LRESULT AbstractRadioCheckButton::WindowProc(UINT message, WPARAM wParam, LPARAM
 // button visible, so the release itself is not hidden.
 void AbstractRadioCheckButton::OnLButtonUp(UINT, CPoint)
 {
+    // The host's handler of the click notification may destroy and delete
+    // the button.
+    WindowGuard guard(*this);
     Default();
+    if (!guard.Alive())
+        return;
     m_pressed = false;
     m_hot = false;
     InvalidateWhole(*this);
@@ -94,10 +107,13 @@ void AbstractRadioCheckButton::OnLButtonUp(UINT, CPoint)
 
 void AbstractRadioCheckButton::OnEnable(BOOL)
 {
+    WindowGuard guard(*this);
     HiddenRepaint hidden(*this);
     Default();
-    m_pressed = false;
-    m_hot = false;
+    if (guard.Alive()) {
+        m_pressed = false;
+        m_hot = false;
+    }
 }
 
 // The platform draws its own focus mark on a focus change; the skin's mark
